@@ -1,0 +1,105 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/money.h"
+#include "engine/random.h"
+
+namespace zolbrant {
+
+// Room for the largest machine the engine supports; this game fills 5 reels x 3 rows.
+inline constexpr int kMaxReels = 7;
+inline constexpr int kMaxRows = 4;
+inline constexpr int kStripLength = 51;
+inline constexpr int kMaxCells = kMaxReels * kMaxRows;
+
+// Arrays below are indexed from 1 like the reels, rows, strip entries and cells they model;
+// element 0 is unused.
+using ReelStrip = std::array<std::int32_t, kStripLength + 1>;
+
+struct ReelState {
+  std::int32_t SpinLength = 0;    // pixels to spin this game
+  std::int32_t Position = 0;      // 0..50: rows 1..3 show entries Position+1..+3
+  bool Spinning = false;          // takes part in the current spin
+  std::int32_t StopState = 0;     // -1 until the reel first settles, then 1
+  std::int32_t ScrollOffset = 0;  // pixel offset while settling
+};
+
+// The one process-wide game state. Tests make their own; the program owns one in main().
+struct GameSession {
+  // Meters, in credits (whole values held as doubles).
+  double Credits = 0;
+  double CurrentWin = 0;
+  double DisplayedWin = 0;
+  double BankBalance = 0;
+
+  // Bet and pay factors.
+  std::int32_t LinesPlayed = 20;
+  std::int32_t BetPerLine = 10;
+  std::int32_t WinMultiplier = 1;
+
+  // Machine configuration.
+  std::int32_t ReelCount = 5;
+  std::int32_t RowCount = 3;
+  std::int32_t GameType = 1;
+  std::int32_t FeatureType = -1;
+  Currency Denomination = Currency::FromRaw(200);
+  std::string GameName;
+  std::int32_t ReelStepPixels = 18;
+  std::int32_t WildSymbol = 9;
+  bool ScattersPay = true;
+
+  // Counters.
+  std::int32_t GamesPlayed = 0;
+  std::int32_t GamesAtLastFeature = 0;
+  std::int32_t FeaturesAwarded = 0;
+  double HistoryTurnover = 0;
+  double HistoryWinLoss = 0;
+  std::int32_t SessionTurnover = 0;  // not persisted
+  double SessionWinLoss = 0;         // not persisted
+
+  // Flags that gate re-entrant input while long operations pump messages.
+  bool SpinInProgress = false;
+  bool InFeature = false;
+  bool GambleActive = false;
+  bool AutoplayActive = false;
+  bool AppClosing = false;
+  bool FeatureDisallowed = false;
+
+  // Feature and evaluation results.
+  std::int32_t ScatterCount = 0;
+  std::int32_t ScatterWin = 0;
+  std::int32_t FreeGamesRemaining = 0;
+
+  // Reels and the visible window.
+  std::array<ReelStrip, kMaxReels + 1> ReelStrips{};
+  std::array<ReelState, kMaxReels + 1> ReelStates{};
+  std::array<std::int32_t, kMaxCells + 1> WindowSymbols{};
+  std::array<std::array<std::int32_t, kMaxRows + 1>, kMaxReels + 1> WindowByReel{};
+  std::array<bool, kMaxReels + 1> ReelShowsScatter{};
+  std::array<bool, kMaxReels + 1> ReelShowsWild{};
+
+  // Player options kept in the profile.
+  std::int32_t ReelSpeed = 2;
+  bool UltrafastMode = false;
+  bool WinCounterOn = true;
+  bool MusicOn = false;
+  bool FeatureMusicOn = true;
+  bool GreetingsOn = false;
+  bool SoundsOn = false;
+  bool SpinBeepOn = false;
+  bool ScatterSoundOn = false;
+  bool RunInWindow = false;
+  std::int32_t FeatureTimerSeconds = 10;
+  double AutoplayCutoff = 999999999;
+
+  // Where the game's data files live (the working directory at start-up, no trailing '/').
+  std::string GameFolder;
+
+  // The one generator every draw comes from.
+  Random Rng;
+  std::int32_t RandInt(std::int32_t n) { return Rng.RandInt(n); }
+};
+
+}  // namespace zolbrant
