@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/keyed_store.h"  // Bytes
+
+namespace zolbrant {
+
+// The largest data file the game ever reads; anything bigger is not one of ours.
+inline constexpr std::size_t kMaxDataFileSize = 16 * 1024 * 1024;
+
+// The whole content of a regular file, or nothing when it is missing, unreadable, not a
+// regular file or larger than max_size. Never throws.
+std::optional<Bytes> ReadWholeFile(const std::string& path,
+                                   std::size_t max_size = kMaxDataFileSize);
+
+// Replaces the file at path with data so that a crash leaves either the old or the new
+// content: a temporary file in the same folder is written, synced and renamed over it, then
+// the folder is synced. False on any failure (the old file is then untouched). Never throws.
+bool WriteFileAtomic(const std::string& path, const Bytes& data);
+
+}  // namespace zolbrant
