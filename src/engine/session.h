@@ -5,6 +5,7 @@
 
 #include "engine/money.h"
 #include "engine/random.h"
+#include "engine/symbols.h"
 
 namespace zolbrant {
 
@@ -25,6 +26,33 @@ struct ReelState {
   std::int32_t StopState = 0;     // -1 until the reel first settles, then 1
   std::int32_t ScrollOffset = 0;  // pixel offset while settling
 };
+
+inline constexpr int kPaylineCount = 20;
+
+// A path through the window, one cell per reel, with the result of its last evaluation.
+struct Payline {
+  std::array<std::int32_t, kMaxReels + 1> Cells{};  // window cell on reels 1..7; 0 when not in play
+  std::int32_t WinSymbol = 0;
+  bool Won = false;
+  bool Active = false;
+  std::int32_t WinCount = 0;  // reels, from the left, of the winning combination
+  std::int32_t Colour = 0;    // colour the win display draws the line in
+  std::int32_t WildsOnLine = 0;
+};
+
+inline constexpr int kMaxWinCombos = 100;
+
+// A paying combination; the list of them is sorted by pay, highest first.
+struct WinCombo {
+  std::int32_t Index = 0;  // place in the list
+  std::int32_t Symbol = 0;
+  std::int32_t Count = 0;
+  std::int32_t Pay = 0;
+  std::int32_t Spare = 0;
+};
+
+// Pays by symbol 1..14 and count 1..7: line pays in bets per line, Scatter in total bets.
+using PaytableRows = std::array<std::array<std::int32_t, kMaxReels + 1>, kSymbolCount + 1>;
 
 // The one process-wide game state. Tests make their own; the program owns one in main().
 struct GameSession {
@@ -66,11 +94,14 @@ struct GameSession {
   bool AutoplayActive = false;
   bool AppClosing = false;
   bool FeatureDisallowed = false;
+  bool FlowerGamesRunning = false;  // the flower bonus's own free games: strips only gain wilds
 
   // Feature and evaluation results.
   std::int32_t ScatterCount = 0;
   std::int32_t ScatterWin = 0;
   std::int32_t FreeGamesRemaining = 0;
+  bool ScatterWinActive = false;  // the last spin paid a scatter
+  bool ScatterOnlyWin = false;    // ... and no line
 
   // Reels and the visible window.
   std::array<ReelStrip, kMaxReels + 1> ReelStrips{};
@@ -79,6 +110,16 @@ struct GameSession {
   std::array<std::array<std::int32_t, kMaxRows + 1>, kMaxReels + 1> WindowByReel{};
   std::array<bool, kMaxReels + 1> ReelShowsScatter{};
   std::array<bool, kMaxReels + 1> ReelShowsWild{};
+
+  // Strip generator limits per symbol; the supervisor may change the Scatter entry.
+  SymbolCounts MaxCountsNormal = kNormalMaxCounts;
+  SymbolCounts MaxCountsFourthGame = kFourthGameMaxCounts;
+
+  // Paylines, pays and the winning combinations built from them at start-up.
+  std::array<Payline, kPaylineCount + 1> Paylines{};
+  PaytableRows Paytable{};
+  std::array<WinCombo, kMaxWinCombos + 1> WinCombos{};
+  std::int32_t WinComboCount = 0;
 
   // Player options kept in the profile.
   std::int32_t ReelSpeed = 2;

@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/session.h"
+
+namespace zolbrant {
+
+// Strip entries are numbered 1..51 around a circle: past 51 comes 1 again, and 0 is 51.
+int GetNextImage(int index);
+
+// Reads the visible window (WindowSymbols) off the strips at the reels' positions.
+void SetReelContents(GameSession& session);
+
+// Rebuilds WindowByReel, ReelShowsScatter and ReelShowsWild from WindowSymbols.
+void SortWindowByReel(GameSession& session);
+
+// Redraws one strip under the symbol limits of the game's current state, keeping the four
+// entries around the window (the one above it and the three visible). Returns how many entries,
+// from entry 1, the draw got through before running out of attempts: 51 normally, 0 while the
+// flower bonus's own games keep the strips as they are.
+int RandomizeReel(GameSession& session, int reel, ReelStrip& strip);
+
+// RandomizeReel for every reel in play, left to right.
+void RandomizeAllReels(GameSession& session);
+
+// Replaces the flower bonus filler (and any empty entry) on every strip in play by one of the
+// symbols 1..12.
+void RemoveIllegalImages(GameSession& session);
+
+// Turns the first entry that is not a Wildcard into one; a strip of all wilds stays as it is.
+void AddWild(ReelStrip& strip);
+
+// The supervisor's "Change &Number of Scatters" input box.
+inline constexpr std::string_view kChangeScattersCaption = "Change maximum scatters per reel";
+inline constexpr std::string_view kChangeScattersPrompt = "New Max Scatters per Reel:";
+// The box's default text, which is also what a cancelled box returns.
+std::string CurrentScatterLimitText(const GameSession& session);
+// Stores the typed number as the Scatter limit of both tables. Text that is not an integer
+// leaves the tables unchanged and returns the conversion error to show.
+std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::string_view text);
+
+}  // namespace zolbrant
