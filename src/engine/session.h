@@ -137,6 +137,8 @@ struct GameSession {
 
   // Where the game's data files live (the working directory at start-up, no trailing '/').
   std::string GameFolder;
+  // Value name of the profile copy in the keyed store; set once the game definition is read.
+  std::string ProfileValueName;
 
   // The one generator every draw comes from.
   Random Rng;

@@ -20,4 +20,7 @@ std::optional<Bytes> ReadWholeFile(const std::string& path,
 // the folder is synced. False on any failure (the old file is then untouched). Never throws.
 bool WriteFileAtomic(const std::string& path, const Bytes& data);
 
+// True when something (file, folder or other) exists at path.
+bool PathExists(const std::string& path);
+
 }  // namespace zolbrant

@@ -110,4 +110,9 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data) {
   }
 }
 
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
 }  // namespace zolbrant

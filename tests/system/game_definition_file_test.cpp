@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/session.h"
+#include "persistence/game_definition.h"
+#include "persistence/shipped_game_definition.h"
+#include "platform/files.h"
+
+namespace zolbrant {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameDefinitionFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zolbrant-gamedef-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  std::string Path() const { return GameDefPath(folder_); }
+  std::string folder_;
+};
+
+TEST_F(GameDefinitionFile, StartUpReadFillsTheSessionFromAWholeRecord) {
+  GameDefRecord r;
+  r.GameName = "Zolbrant";
+  r.GameType = 23;
+  r.FeatureType = 4;
+  r.Denomination = Currency::FromRaw(500);
+  ASSERT_TRUE(WriteFileAtomic(Path(), EncodeGameDef(r)));
+
+  GameSession session;
+  session.GameFolder = folder_;
+  ASSERT_TRUE(Read_GameDef(session));
+  EXPECT_EQ(session.GameName, "Zolbrant");
+  EXPECT_EQ(session.GameType, 23);
+  EXPECT_EQ(session.FeatureType, 4);
+  EXPECT_EQ(session.Denomination.raw, 500);
+  EXPECT_EQ(session.ProfileValueName, "{A4412086-E56D-22F6-4E9B-AC9AB6DA9842C2462390EF}");
+}
+
+TEST_F(GameDefinitionFile, StartUpReadFailsOnAMissingShortOrUnreadableFileAndLeavesTheSession) {
+  GameSession session;
+  session.GameFolder = folder_;
+  EXPECT_FALSE(Read_GameDef(session));
+
+  ASSERT_TRUE(WriteFileAtomic(Path(), Bytes(kGameDefSize - 1, 0)));
+  EXPECT_FALSE(Read_GameDef(session));
+  EXPECT_EQ(ReadGameFile(folder_).Status, GameFileStatus::Unreadable);
+
+  fs::remove(Path());
+  fs::create_directory(Path());
+  EXPECT_FALSE(Read_GameDef(session));
+
+  EXPECT_EQ(session.GameType, 1);
+  EXPECT_EQ(session.FeatureType, -1);
+  EXPECT_EQ(session.Denomination.raw, 200);
+  EXPECT_EQ(session.ProfileValueName, "");
+}
+
+TEST_F(GameDefinitionFile, EditorSaveRoundsTheDenominationAndKeepsTheReservedTexts) {
+  GameDefRecord as_read;
+  as_read.ReservedText1 = "kept one";
+  as_read.ReservedText2 = "kept two";
+  as_read.Reserved1 = 77;
+  GameDefEditorInput input;
+  input.GameName = std::string(98, 'n') + "\xC3\xA9\xC3\xA9";  // 102 bytes, 100 characters
+  input.PaytableText1 = "Paytable one";
+  input.DenominationText = "0.025";
+  ASSERT_EQ(FinalWriteGameFile(folder_, input, as_read), GameFileWrite::Written);
+
+  const GameFileRead back = ReadGameFile(folder_);
+  ASSERT_EQ(back.Status, GameFileStatus::Found);
+  EXPECT_EQ(back.Record, as_read);
+  EXPECT_EQ(back.Record.ReservedText1, "kept one");
+  EXPECT_EQ(back.Record.ReservedText2, "kept two");
+  EXPECT_EQ(back.Record.Reserved1, 0);
+  EXPECT_EQ(back.Record.GameType, -1) << "no game type selected";
+  EXPECT_EQ(back.Record.FeatureType, -1);
+  EXPECT_EQ(back.Record.GameName, std::string(98, 'n') + "\xC3\xA9")
+      << "cut to the field without splitting a character";
+  EXPECT_EQ(back.Record.PaytableText1, "Paytable one");
+  EXPECT_EQ(back.Record.Denomination.raw, 250);
+  EXPECT_EQ(FormatDenomination(back.Record.Denomination), "0.03");
+}
+
+TEST_F(GameDefinitionFile, EditorSaveWithABadDenominationWritesNothing) {
+  GameDefEditorInput input;
+  input.DenominationText = "two cents";
+  GameDefRecord record;
+  EXPECT_EQ(FinalWriteGameFile(folder_, input, record), GameFileWrite::BadDenomination);
+  EXPECT_FALSE(GameFileExists(folder_));
+  EXPECT_EQ(ReadGameFile(folder_).Status, GameFileStatus::NotFound);
+
+  EXPECT_EQ(FinalWriteGameFile(folder_ + "/missing", ShippedGameDefinition(), record),
+            GameFileWrite::WriteFailed);
+}
+
+// The definition committed to game/ must be what the writer makes today.
+TEST_F(GameDefinitionFile, ShippedFileMatchesTheWriter) {
+  GameDefRecord record;
+  ASSERT_EQ(FinalWriteGameFile(folder_, ShippedGameDefinition(), record), GameFileWrite::Written);
+  const auto written = ReadWholeFile(Path());
+  const auto shipped = ReadWholeFile(GameDefPath(std::string(ZOLBRANT_SOURCE_DIR) + "/game"));
+  ASSERT_TRUE(written);
+  ASSERT_TRUE(shipped) << "game/" << kGameDefFileName << " is missing; run zolbrant-gamedef game";
+  EXPECT_EQ(*shipped, *written);
+
+  GameSession session;
+  session.GameFolder = std::string(ZOLBRANT_SOURCE_DIR) + "/game";
+  ASSERT_TRUE(Read_GameDef(session));
+  EXPECT_EQ(session.GameName, "Zolbrant");
+  EXPECT_EQ(session.GameType, 23);
+  EXPECT_EQ(session.Denomination.raw, 200);
+}
+
+}  // namespace
+}  // namespace zolbrant
