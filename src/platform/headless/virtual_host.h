@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace zolbrant {
+
+// A host on a virtual clock for tests and the simulator. Time moves only when the game waits:
+// a blocking pump jumps straight to the next due timer or scripted input, so a whole game with
+// its count-ups and waits runs in microseconds. Scripted input ("press F4 120 ms into the
+// spin") is a callback delivered from inside the pump at its virtual time, exactly as the
+// desktop host delivers a real key press, so handlers run in the middle of a game.
+class VirtualHost final : public Host {
+ public:
+  VirtualHost() = default;
+
+  std::int64_t NowMs() const override { return now_; }
+
+  void SetTimerHandler(GameTimer timer, std::function<void()> handler) override;
+  void SetTimerInterval(GameTimer timer, int ms) override;
+  void EnableTimer(GameTimer timer, bool enabled) override;
+  bool TimerEnabled(GameTimer timer) const override;
+
+  // Delivers scripted input that is due and timers that are due, in time order. With block set
+  // and nothing delivered, the clock first jumps to the next due input or timer. A blocking
+  // pump with nothing scheduled would wait for ever; it throws std::logic_error instead, so a
+  // test that waits for something that can never happen fails rather than hangs.
+  void PumpMessages(bool block) override;
+
+  // Scripted input. Each action runs once, from inside a pump.
+  void PostAt(std::int64_t ms, std::function<void()> action);     // at a virtual time
+  void PostAfter(std::int64_t ms, std::function<void()> action);  // ms after now
+  // At the first pump where `when` holds: "press the stop key once the third free game spins".
+  void PostWhen(std::function<bool()> when, std::function<void()> action);
+
+  // The player closed the program: the next pump throws QuitRequested, and so does every pump
+  // after it, so no nested loop can swallow it.
+  void RequestQuit() { quit_ = true; }
+
+  // Virtual time a non-blocking pump costs, as a frame's presentation costs on the desktop;
+  // 0 by default, so an animation takes no time unless a test wants it to.
+  void SetPumpCostMs(int ms) { pump_cost_ms_ = ms; }
+
+  // Number of timer handler calls and pumps so far, for tests of what a sequence waited on.
+  std::int64_t TimerFirings(GameTimer timer) const;
+  std::int64_t Pumps() const { return pumps_; }
+  bool HasScriptedInput() const { return !timed_.empty() || !conditional_.empty(); }
+
+ private:
+  struct Timer {
+    std::function<void()> handler;
+    int interval_ms = 0;
+    bool enabled = false;
+    bool in_handler = false;  // a handler that pumps does not see its own timer again
+    std::int64_t due = 0;
+    std::int64_t firings = 0;
+  };
+  struct TimedInput {
+    std::int64_t at = 0;
+    std::uint64_t order = 0;  // keeps inputs posted for the same time in posting order
+    std::function<void()> action;
+  };
+  struct ConditionalInput {
+    std::function<bool()> when;
+    std::function<void()> action;
+  };
+
+  Timer& At(GameTimer timer) { return timers_[static_cast<std::size_t>(timer)]; }
+  const Timer& At(GameTimer timer) const { return timers_[static_cast<std::size_t>(timer)]; }
+  // Runs one due input or timer; false when nothing is due at the current time.
+  bool DeliverOneDue(std::array<bool, kGameTimerCount>& fired);
+  static bool Ready(const Timer& t) {
+    return t.enabled && !t.in_handler && t.interval_ms > 0 && t.handler;
+  }
+  bool DeliverConditional();
+  // Earliest time something is scheduled; false when nothing is.
+  bool NextDue(std::int64_t& at) const;
+
+  std::array<Timer, kGameTimerCount> timers_{};
+  std::vector<TimedInput> timed_;
+  std::vector<ConditionalInput> conditional_;
+  std::uint64_t next_order_ = 0;
+  std::int64_t now_ = 0;
+  std::int64_t pumps_ = 0;
+  int pump_cost_ms_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace zolbrant
