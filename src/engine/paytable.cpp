@@ -1,0 +1,59 @@
+#include "engine/paytable.h"
+
+#include <algorithm>
+
+namespace zolbrant {
+
+void Ewa(GameSession& session, std::int32_t symbol, std::int32_t pay1, std::int32_t pay2,
+         std::int32_t pay3, std::int32_t pay4, std::int32_t pay5, std::int32_t pay6,
+         std::int32_t pay7) {
+  auto& pays = session.Paytable[symbol];
+  pays[1] = pay1;
+  pays[2] = pay2;
+  pays[3] = pay3;
+  pays[4] = pay4;
+  pays[5] = pay5;
+  if (session.ReelCount >= 6) pays[6] = pay6;
+  if (session.ReelCount == 7) pays[7] = pay7;
+}
+
+void EnterPays(GameSession& session) {
+  // clang-format off
+  //                          pays for 1, 2,   3,   4,    5 symbols
+  Ewa(session, kGoldSun,     0, 0,   2,   5,   10);
+  Ewa(session, kJack,        0, 0,   3,   8,   15);
+  Ewa(session, kQueen,       0, 0,   4,  12,   20);
+  Ewa(session, kKing,        0, 0,   8,  20,   30);
+  Ewa(session, kAce,         0, 0,  12,  25,   40);
+  Ewa(session, kTlaloc,      0, 0,  15,  30,   50);
+  Ewa(session, kMitclan,     0, 0,  20,  35,   60);
+  Ewa(session, kSidegod,     0, 0,  20,  40,   75);
+  Ewa(session, kThing,       0, 0,  25,  50,   80);
+  Ewa(session, kMorvishface, 0, 0,  30,  50,  100);
+  Ewa(session, kFlower,      0, 0,  40,  70,  150);
+  Ewa(session, kScatter,     0, 2,   5,  10,   25);  // in total bets, not bets per line
+  Ewa(session, kWildcard,    0, 0, 100, 200, 1000);
+  // clang-format on
+}
+
+void BuildWinCombos(GameSession& session) {
+  int count = 0;
+  for (std::int32_t symbol = 1; symbol <= kLastDrawnSymbol; ++symbol) {
+    for (std::int32_t reels = 1; reels <= session.ReelCount; ++reels) {
+      const std::int32_t pay = session.Paytable[symbol][reels];
+      if (pay > 0) {
+        ++count;
+        session.WinCombos[count] = WinCombo{count, symbol, reels, pay, 0};
+      }
+    }
+  }
+  session.WinComboCount = count;
+
+  // A line takes the first combination it matches, so the list must run from the highest pay.
+  const auto first = session.WinCombos.begin() + 1;
+  std::stable_sort(first, first + count,
+                   [](const WinCombo& a, const WinCombo& b) { return a.Pay > b.Pay; });
+  for (int i = 1; i <= count; ++i) session.WinCombos[i].Index = i;
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,199 @@
+#include "engine/reels.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace zolbrant {
+namespace {
+
+// One budget of draws for a whole strip, so a strip whose limits cannot be met still ends.
+constexpr int kDrawAttemptLimit = 3000;
+
+std::int32_t RandomLineSymbol(GameSession& session) {
+  return session.RandInt(12) + 1;
+}
+
+// Limits on each symbol for this strip: they are how the game steers how often scatters,
+// wilds and the feature symbols come up.
+SymbolCounts MaxCountsFor(const GameSession& session, int reel) {
+  const bool fourth_game =
+      session.GamesPlayed % 4 == 0 && !session.InFeature && !session.GambleActive;
+  SymbolCounts max = fourth_game ? session.MaxCountsFourthGame : session.MaxCountsNormal;
+  const std::int64_t games_since_feature =
+      std::int64_t{session.GamesPlayed} - std::int64_t{session.GamesAtLastFeature};
+
+  if (session.GameType == 23) {
+    max[kGoldSun] = 0;
+    if (session.InFeature && reel == 3) max[kGoldSun] = 3;
+    if (session.GamesPlayed % 3 == 0) max[kScatter] = 2;
+    if (!session.InFeature && games_since_feature > 30) max[kScatter] = 4;
+    if (session.InFeature && reel >= 1 && reel <= 4) max[kFlower] += 4;
+  } else if (session.GameType == 0) {
+    if (session.GamesPlayed % 3 == 0) max[kScatter] = 2;
+    if (session.GamesPlayed % 15 == 0) max[kScatter] = 3;
+    if (session.InFeature) max[kScatter] = 3;
+    if (!session.InFeature && games_since_feature > 40) max[kScatter] = 3;
+  }
+  return max;
+}
+
+bool IsDrawnSymbol(std::int32_t symbol) {
+  return symbol >= 1 && symbol <= kLastDrawnSymbol;
+}
+
+// Entries after k still hold the old strip, so j is compared with the old entries k+1 and k+2
+// and with the new entries k-1 and k-2; entry 1 has nothing drawn before it.
+bool DiffersFromNeighbours(const ReelStrip& strip, int k, std::int32_t j) {
+  if (j == strip[GetNextImage(k + 1)] || j == strip[GetNextImage(k + 2)]) return false;
+  if (k == 1) return true;
+  return j != strip[k - 1] && j != strip[GetNextImage(k - 2)];
+}
+
+void MakeWild(ReelStrip& strip, int index) {
+  strip[GetNextImage(index)] = kWildcard;
+}
+
+// Wild rules of other titles of the series, applied after the draw.
+void AddGameTypeWilds(const GameSession& session, int reel, ReelStrip& strip, int position) {
+  const bool inner_reel = reel >= 2 && reel <= session.ReelCount - 1;
+  if (session.GameType == 10) {
+    const bool outer_reel_in_feature =
+        session.InFeature && (reel == 1 || reel == session.ReelCount);
+    if (inner_reel || outer_reel_in_feature) {
+      for (int k = 1; k <= session.RowCount + 1; ++k) strip[k] = kWildcard;
+    }
+  } else if (session.GameType == 11 && session.InFeature && inner_reel) {
+    int last_wild = GetNextImage(position + 3);
+    for (int k = 1; k <= kStripLength; ++k) {
+      if (strip[k] == kWildcard) last_wild = k;
+    }
+    MakeWild(strip, last_wild - 1);
+    MakeWild(strip, last_wild + 1);
+  }
+}
+
+}  // namespace
+
+int GetNextImage(int index) {
+  // Plain modular arithmetic also keeps any out-of-range index on the strip.
+  const int wrapped = (index - 1) % kStripLength;
+  return (wrapped < 0 ? wrapped + kStripLength : wrapped) + 1;
+}
+
+void SetReelContents(GameSession& session) {
+  for (int reel = 1; reel <= session.ReelCount; ++reel) {
+    const ReelStrip& strip = session.ReelStrips[reel];
+    for (int row = 1; row <= session.RowCount; ++row) {
+      const int cell = (row - 1) * session.ReelCount + reel;
+      session.WindowSymbols[cell] = strip[GetNextImage(session.ReelStates[reel].Position + row)];
+    }
+  }
+}
+
+void SortWindowByReel(GameSession& session) {
+  for (int reel = 1; reel <= kMaxReels; ++reel) {
+    session.WindowByReel[reel] = {};
+    session.ReelShowsScatter[reel] = false;
+    session.ReelShowsWild[reel] = false;
+    if (reel > session.ReelCount) continue;
+    for (int row = 1; row <= session.RowCount; ++row) {
+      const std::int32_t symbol = session.WindowSymbols[(row - 1) * session.ReelCount + reel];
+      session.WindowByReel[reel][row] = symbol;
+      if (symbol == kScatter) session.ReelShowsScatter[reel] = true;
+      if (symbol == kWildcard) session.ReelShowsWild[reel] = true;
+    }
+  }
+}
+
+int RandomizeReel(GameSession& session, int reel, ReelStrip& strip) {
+  // A strip never drawn before holds zeros; the flower bonus leaves filler above the draw range.
+  for (int k = 1; k <= kStripLength; ++k) {
+    if (strip[k] > kSymbolCount) strip[k] = RandomLineSymbol(session);
+  }
+  for (int k = 1; k <= kStripLength; ++k) {
+    if (strip[k] == kNoSymbol) strip[k] = RandomLineSymbol(session);
+  }
+
+  const SymbolCounts max = MaxCountsFor(session, reel);
+
+  // The entry just above the window and the three visible ones stay as the player sees them,
+  // and they count towards the limits.
+  const int position = session.ReelStates[reel].Position;
+  const std::array<int, 4> kept = {GetNextImage(position), GetNextImage(position + 1),
+                                   GetNextImage(position + 2), GetNextImage(position + 3)};
+  auto is_kept = [&kept](int k) {
+    return k == kept[0] || k == kept[1] || k == kept[2] || k == kept[3];
+  };
+  SymbolCounts counts{};
+  for (int k : kept) {
+    if (IsDrawnSymbol(strip[k])) ++counts[strip[k]];
+  }
+
+  int settled = 0;
+  if (!session.FlowerGamesRunning) {
+    int attempts = 0;
+    for (int k = 1; k <= kStripLength && attempts < kDrawAttemptLimit; ++k) {
+      bool accepted = false;
+      do {
+        ++attempts;
+        const std::int32_t j = session.RandInt(kLastDrawnSymbol) + 1;
+        accepted = counts[j] < max[j] && DiffersFromNeighbours(strip, k, j);
+        if (accepted && !is_kept(k)) {
+          strip[k] = j;
+          ++counts[j];
+        }
+      } while (!accepted && attempts <= kDrawAttemptLimit);
+      if (!accepted) break;
+      settled = k;
+    }
+  }
+
+  AddGameTypeWilds(session, reel, strip, position);
+  return settled;
+}
+
+void RandomizeAllReels(GameSession& session) {
+  for (int reel = 1; reel <= session.ReelCount; ++reel) {
+    RandomizeReel(session, reel, session.ReelStrips[reel]);
+  }
+}
+
+void RemoveIllegalImages(GameSession& session) {
+  for (int reel = 1; reel <= session.ReelCount; ++reel) {
+    for (int k = 1; k <= kStripLength; ++k) {
+      std::int32_t& entry = session.ReelStrips[reel][k];
+      if (entry > kLastDrawnSymbol || entry == kNoSymbol) entry = RandomLineSymbol(session);
+    }
+  }
+}
+
+void AddWild(ReelStrip& strip) {
+  for (int k = 1; k <= kStripLength; ++k) {
+    if (strip[k] != kWildcard) {
+      strip[k] = kWildcard;
+      return;
+    }
+  }
+}
+
+std::string CurrentScatterLimitText(const GameSession& session) {
+  return std::to_string(session.MaxCountsNormal[kScatter]);
+}
+
+std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::string_view text) {
+  std::string_view digits = text;
+  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
+    return "'" + std::string(text) + "' is not a valid integer value";
+  }
+  session.MaxCountsNormal[kScatter] = value;
+  session.MaxCountsFourthGame[kScatter] = value;
+  return std::nullopt;
+}
+
+}  // namespace zolbrant
