@@ -134,6 +134,43 @@ struct GameSession {
   bool RunInWindow = false;
   std::int32_t FeatureTimerSeconds = 10;
   double AutoplayCutoff = 999999999;
+  bool PlentoraSoundOn = false;
+  bool PlayLinkedJackpots = false;  // kept off; not in the profile
+  std::int32_t AutoCutoffOn = 0;    // 1: a new best score raises AutoplayCutoff
+
+  // Player profile: the rest of what the profile file keeps.
+  std::string PlayerName;                        // up to 20 characters
+  std::string GambleHistory = "11111111111111";  // card gamble history digits
+  std::int32_t DoubleUpsWon = 0;
+  std::int32_t DoubleUpsLost = 0;
+  std::int32_t FeatureLevel = 0;
+  std::int32_t ProfileVersion = 0;  // format version of the record last loaded or saved
+  std::string ProgramPath;          // written into the profile, never read back
+  // Profile fields no rule reads or changes: loaded and written back as they were, named by
+  // their offset in the record.
+  struct CarriedProfileFields {
+    std::int32_t Reserved2095 = 0;
+    std::int32_t Reserved7177 = 0;
+    std::int32_t Reserved7181 = 0;
+    std::uint8_t Reserved7197 = 1;
+    double Reserved7214 = 0;
+    std::int32_t Reserved8062 = 0;
+    std::int32_t Reserved8070 = 0;
+  } CarriedProfile;
+
+  // Best wins: the largest base-game win and the largest free-games win of the score season.
+  double BestGameWin = 0;
+  double BestFeatureWin = 0;
+  std::int32_t BestGameWinBet = 0;  // bet per line when it was scored
+  std::int32_t BestFeatureWinBet = 0;
+  std::string BestGameWinCheck;  // check text sent with the score
+  std::string BestFeatureWinCheck;
+  std::int32_t BestGameWinToken = 0;  // score season it was scored in
+  std::int32_t BestFeatureWinToken = 0;
+  std::string BestGameWinTokenText;
+  std::string BestFeatureWinTokenText;
+  std::string BestGameWinNote;
+  std::string BestFeatureWinNote;
 
   // Where the game's data files live (the working directory at start-up, no trailing '/').
   std::string GameFolder;

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "platform/keyed_store.h"
+
+struct sqlite3;
+
+namespace zolbrant {
+
+// Where the player's store lives: $ZOLBRANT_STORE when set (tests and tools), otherwise
+// "zolbrant/store.sqlite3" under $XDG_DATA_HOME, or under ~/.local/share without it.
+std::string DefaultStorePath();
+
+// The keyed store in one SQLite database file. Key paths and value names are matched exactly.
+// Every write is one transaction. The database is opened on first use and again on later
+// calls while it cannot be, so a store that comes back (a folder made writable) is picked up;
+// a read-only database still serves reads.
+class SqliteStore final : public KeyedStore {
+ public:
+  explicit SqliteStore(std::string path = DefaultStorePath());
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  bool OpenKey(const std::string& key) override;
+  bool KeyExists(const std::string& key) const override;
+  bool ValueExists(const std::string& key, const std::string& name) const override;
+  // Sorted by name (byte order).
+  std::vector<std::string> ValueNames(const std::string& key) const override;
+  std::optional<Bytes> Read(const std::string& key, const std::string& name) const override;
+  // Creates the key when it is missing.
+  bool Write(const std::string& key, const std::string& name, const Bytes& data) override;
+  // True when a value was there and is gone.
+  bool Delete(const std::string& key, const std::string& name) override;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  sqlite3* Db() const;
+
+  std::string path_;
+  mutable sqlite3* db_ = nullptr;
+};
+
+}  // namespace zolbrant
