@@ -95,6 +95,7 @@ struct GameSession {
   bool AppClosing = false;
   bool FeatureDisallowed = false;
   bool FlowerGamesRunning = false;  // the flower bonus's own free games: strips only gain wilds
+  bool FlowerBonusRunning = false;  // the flower curtain and respins own the screen: no meters
 
   // Feature and evaluation results.
   std::int32_t ScatterCount = 0;
