@@ -1,0 +1,96 @@
+#include "engine/shutdown.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/headless/virtual_host.h"
+
+namespace zolbrant {
+namespace {
+
+GameSession MidFeatureSession() {
+  GameSession s;
+  s.Credits = 1000;
+  s.CurrentWin = 500;
+  s.SpinInProgress = true;
+  s.InFeature = true;
+  s.AutoplayActive = true;
+  s.FreeGamesRemaining = 7;
+  return s;
+}
+
+TEST(FormClose, CreditsTheUncollectedWinBeforeTheProfileIsSavedAndStopsEverything) {
+  GameSession s = MidFeatureSession();
+  VirtualHost host;
+  int pay_calls = 0;
+  host.SetTimerHandler(GameTimer::Pay, [&] { ++pay_calls; });
+  for (const auto t : {GameTimer::Pay, GameTimer::Flash, GameTimer::Wait}) {
+    host.SetTimerInterval(t, 40);
+    host.EnableTimer(t, true);
+  }
+  std::vector<std::string> order;
+  double saved_credits = 0;
+  CloseSteps steps;
+  steps.SaveProfile = [&] {
+    order.push_back("save");
+    saved_credits = s.Credits;
+  };
+  steps.StopMusicAndRestoreDisplay = [&] { order.push_back("restore"); };
+
+  FormClose(s, &host, steps);
+
+  EXPECT_EQ(saved_credits, 1500);
+  EXPECT_EQ(s.CurrentWin, 500) << "the win meter keeps its value";
+  EXPECT_EQ(order, (std::vector<std::string>{"save", "restore"}));
+  EXPECT_TRUE(s.AppClosing);
+  EXPECT_FALSE(s.SpinInProgress);
+  EXPECT_FALSE(s.InFeature);
+  EXPECT_FALSE(s.AutoplayActive);
+  EXPECT_EQ(s.FreeGamesRemaining, 0);
+  for (const auto t : {GameTimer::Pay, GameTimer::Flash, GameTimer::Wait})
+    EXPECT_FALSE(host.TimerEnabled(t));
+  // Released handlers never run again, even if something switches the timer back on.
+  host.EnableTimer(GameTimer::Pay, true);
+  host.PostAfter(100, [] {});
+  host.PumpMessages(true);
+  EXPECT_EQ(pay_calls, 0);
+}
+
+// Every call fails, as a window that is already half torn down might.
+class BrokenHost final : public Host {
+ public:
+  std::int64_t NowMs() const override { throw std::runtime_error("gone"); }
+  void SetTimerHandler(GameTimer, std::function<void()>) override {
+    throw std::runtime_error("gone");
+  }
+  void SetTimerInterval(GameTimer, int) override { throw std::runtime_error("gone"); }
+  void EnableTimer(GameTimer, bool) override { throw std::runtime_error("gone"); }
+  bool TimerEnabled(GameTimer) const override { throw std::runtime_error("gone"); }
+  void PumpMessages(bool) override { throw QuitRequested(); }
+};
+
+TEST(FormClose, AFailingStepDoesNotKeepTheOthersFromRunning) {
+  GameSession s = MidFeatureSession();
+  BrokenHost host;
+  bool restored = false;
+  CloseSteps steps;
+  steps.SaveProfile = [] { throw QuitRequested(); };
+  steps.StopMusicAndRestoreDisplay = [&] { restored = true; };
+
+  EXPECT_NO_THROW(FormClose(s, &host, steps));
+  EXPECT_EQ(s.Credits, 1500);
+  EXPECT_EQ(s.FreeGamesRemaining, 0);
+  EXPECT_TRUE(restored);
+
+  // Without a host and without steps the state is still settled.
+  GameSession bare = MidFeatureSession();
+  FormClose(bare, nullptr, CloseSteps{});
+  EXPECT_EQ(bare.Credits, 1500);
+  EXPECT_TRUE(bare.AppClosing);
+}
+
+}  // namespace
+}  // namespace zolbrant
