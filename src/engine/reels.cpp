@@ -1,5 +1,6 @@
 #include "engine/reels.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -47,6 +48,56 @@ bool DiffersFromNeighbours(const ReelStrip& strip, int k, std::int32_t j) {
   if (j == strip[GetNextImage(k + 1)] || j == strip[GetNextImage(k + 2)]) return false;
   if (k == 1) return true;
   return j != strip[k - 1] && j != strip[GetNextImage(k - 2)];
+}
+
+// A strip never drawn before holds zeros; the flower bonus leaves filler above the draw range.
+void CleanUpStrip(GameSession& session, ReelStrip& strip) {
+  for (int k = 1; k <= kStripLength; ++k) {
+    if (strip[k] > kSymbolCount) strip[k] = RandomLineSymbol(session);
+  }
+  for (int k = 1; k <= kStripLength; ++k) {
+    if (strip[k] == kNoSymbol) strip[k] = RandomLineSymbol(session);
+  }
+}
+
+// The entry just above the window and the three visible ones stay as the player sees them.
+using KeptEntries = std::array<int, 4>;
+
+KeptEntries KeptAround(int position) {
+  return {GetNextImage(position), GetNextImage(position + 1), GetNextImage(position + 2),
+          GetNextImage(position + 3)};
+}
+
+bool IsKept(const KeptEntries& kept, int k) {
+  return std::find(kept.begin(), kept.end(), k) != kept.end();
+}
+
+// Draws entries 1..51 in turn, each a symbol still under its limit that differs from its
+// neighbours. Kept entries are drawn for too (which spends attempts) but not written, and count
+// towards the limits from the start. Returns the entries settled before the attempts ran out.
+int DrawStrip(GameSession& session, ReelStrip& strip, const SymbolCounts& max,
+              const KeptEntries& kept) {
+  SymbolCounts counts{};
+  for (int k : kept) {
+    if (IsDrawnSymbol(strip[k])) ++counts[strip[k]];
+  }
+
+  int attempts = 0;
+  for (int k = 1; k <= kStripLength; ++k) {
+    if (attempts >= kDrawAttemptLimit) return k - 1;
+    bool accepted = false;
+    do {
+      ++attempts;
+      const std::int32_t j = session.RandInt(kLastDrawnSymbol) + 1;
+      accepted = counts[j] < max[j] && DiffersFromNeighbours(strip, k, j);
+      if (accepted && !IsKept(kept, k)) {
+        strip[k] = j;
+        ++counts[j];
+      }
+    } while (!accepted && attempts <= kDrawAttemptLimit);
+    if (!accepted) return k - 1;
+  }
+  return kStripLength;
 }
 
 void MakeWild(ReelStrip& strip, int index) {
@@ -106,48 +157,11 @@ void SortWindowByReel(GameSession& session) {
 }
 
 int RandomizeReel(GameSession& session, int reel, ReelStrip& strip) {
-  // A strip never drawn before holds zeros; the flower bonus leaves filler above the draw range.
-  for (int k = 1; k <= kStripLength; ++k) {
-    if (strip[k] > kSymbolCount) strip[k] = RandomLineSymbol(session);
-  }
-  for (int k = 1; k <= kStripLength; ++k) {
-    if (strip[k] == kNoSymbol) strip[k] = RandomLineSymbol(session);
-  }
-
+  CleanUpStrip(session, strip);
   const SymbolCounts max = MaxCountsFor(session, reel);
-
-  // The entry just above the window and the three visible ones stay as the player sees them,
-  // and they count towards the limits.
   const int position = session.ReelStates[reel].Position;
-  const std::array<int, 4> kept = {GetNextImage(position), GetNextImage(position + 1),
-                                   GetNextImage(position + 2), GetNextImage(position + 3)};
-  auto is_kept = [&kept](int k) {
-    return k == kept[0] || k == kept[1] || k == kept[2] || k == kept[3];
-  };
-  SymbolCounts counts{};
-  for (int k : kept) {
-    if (IsDrawnSymbol(strip[k])) ++counts[strip[k]];
-  }
-
-  int settled = 0;
-  if (!session.FlowerGamesRunning) {
-    int attempts = 0;
-    for (int k = 1; k <= kStripLength && attempts < kDrawAttemptLimit; ++k) {
-      bool accepted = false;
-      do {
-        ++attempts;
-        const std::int32_t j = session.RandInt(kLastDrawnSymbol) + 1;
-        accepted = counts[j] < max[j] && DiffersFromNeighbours(strip, k, j);
-        if (accepted && !is_kept(k)) {
-          strip[k] = j;
-          ++counts[j];
-        }
-      } while (!accepted && attempts <= kDrawAttemptLimit);
-      if (!accepted) break;
-      settled = k;
-    }
-  }
-
+  const KeptEntries kept = KeptAround(position);
+  const int settled = session.FlowerGamesRunning ? 0 : DrawStrip(session, strip, max, kept);
   AddGameTypeWilds(session, reel, strip, position);
   return settled;
 }
