@@ -180,21 +180,24 @@ TEST(CalcnPayWins, AScatterWinAloneMarksTheScatterOnlyWin) {
 }
 
 TEST(CalcnPayWins, ABetPerLineAboveTheLimitWinsNothing) {
-  for (bool scatter_only : {false, true}) {
-    GameSession s = DeadWindowSession();
-    s.BetPerLine = 1001;
-    s.CurrentWin = 300;
-    if (!scatter_only) {
-      for (int cell : {1, 2, 3}) s.WindowSymbols[cell] = K;
+  for (std::int32_t bet : {1001, 1 << 30}) {
+    for (bool scatter_only : {false, true}) {
+      GameSession s = DeadWindowSession();
+      s.BetPerLine = bet;
+      s.CurrentWin = 300;
+      if (!scatter_only) {
+        for (int cell : {1, 2, 3}) s.WindowSymbols[cell] = K;
+      }
+      s.WindowSymbols[11] = S;
+      s.WindowSymbols[12] = S;
+      RecordingHooks hooks;
+      CountScatters(s);
+      PayScatters(s);
+      EXPECT_GT(s.ScatterWin, 0) << "a huge bet must not wrap the scatter pay";
+      CalcnPayWins(s, hooks);
+      EXPECT_EQ(s.CurrentWin, 0) << bet << " " << scatter_only;
+      EXPECT_FALSE(hooks.calls.empty());
     }
-    s.WindowSymbols[11] = S;
-    s.WindowSymbols[12] = S;
-    RecordingHooks hooks;
-    CountScatters(s);
-    PayScatters(s);
-    CalcnPayWins(s, hooks);
-    EXPECT_EQ(s.CurrentWin, 0) << scatter_only;
-    EXPECT_FALSE(hooks.calls.empty());
   }
 }
 
