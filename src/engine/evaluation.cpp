@@ -43,6 +43,7 @@ double CountUpStep(double shown, double win) {
 
 bool ConsiderPayLine5(const GameSession& session, const LineSymbols& symbols, std::int32_t symbol,
                       std::int32_t count) {
+  if (count > kLineReels) return false;  // longer combinations need more reels than a line has
   for (int reel = 1; reel <= count; ++reel) {
     if (symbols[reel] != symbol && symbols[reel] != session.WildSymbol) return false;
   }
@@ -56,7 +57,7 @@ void CheckLine(GameSession& session, int line, const LineSymbols& symbols) {
   // The list runs from the highest pay down, so the first match is the line's best win.
   for (int i = 1; i <= session.WinComboCount; ++i) {
     const WinCombo& combo = session.WinCombos[i];
-    if (combo.Symbol == kScatter || combo.Count > kLineReels) continue;  // scatters pay anywhere
+    if (combo.Symbol == kScatter) continue;  // scatters pay anywhere, never on a line
     if (!ConsiderPayLine5(session, symbols, combo.Symbol, combo.Count)) continue;
 
     payline.WinCount = combo.Count;

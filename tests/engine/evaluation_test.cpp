@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/paylines.h"
+#include "engine/paytable.h"
 
 namespace zolbrant {
 namespace {
@@ -83,6 +84,16 @@ TEST(CheckLine, AnInactiveLineDoesNotWin) {
   CheckLine(s, 2, {0, W, W, W, W, W});
   EXPECT_FALSE(s.Paylines[2].Won);
   EXPECT_EQ(s.Paylines[2].WinCount, 0);
+}
+
+TEST(CheckLine, IgnoresCombinationsLongerThanALine) {
+  GameSession s;
+  s.ReelCount = 7;
+  Ewa(s, kKing, 0, 0, 0, 0, 0, 500, 900);
+  BuildWinCombos(s);
+  ActivateAllPaylines(s);
+  CheckLine(s, 1, {0, K, K, K, K, K});
+  EXPECT_FALSE(s.Paylines[1].Won);
 }
 
 TEST(CalcnPayWins, PaysALineAddsToTheWinAndStartsTheCountUp) {
