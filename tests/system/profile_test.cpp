@@ -1,0 +1,349 @@
+#include "persistence/profile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "persistence/game_definition.h"
+#include "persistence/record_codec.h"
+#include "platform/files.h"
+#include "platform/headless/memory_store.h"
+#include "platform/system/sqlite_store.h"
+
+namespace zolbrant {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDirectX = "SOFTWARE\\MICROSOFT\\DIRECTX\\";
+const std::string kWindows = "SOFTWARE\\MICROSOFT\\WINDOWS\\";
+const std::string kMarker = "{FE0932642C2489AD6BA9CA-B9E4-6F22-D65E-6802144A}";
+
+bool SameOutsideFiller(const Bytes& a, const Bytes& b) {
+  if (a.size() != kProfileSize || b.size() != kProfileSize) return false;
+  for (std::size_t k = 0; k < kProfileSize; ++k) {
+    const bool filler = (k >= 4 && k < 1809) || (k >= 2160 && k < 4404);
+    if (!filler && a[k] != b[k]) return false;
+  }
+  return true;
+}
+
+// A game folder in a fresh temporary folder, a store, and program starts on them.
+class ProfileFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zolbrant-profile-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    game_ = root_ / "game";
+    fs::create_directory(game_);
+    file_ = (game_ / kProfileFileName).string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(root_, fs::perms::all, ec);
+    fs::permissions(game_, fs::perms::all, ec);
+    fs::remove_all(root_, ec);
+  }
+
+  // What the program does at start-up: a fresh session with the defaults, then the load.
+  bool Start(KeyedStore& store) {
+    session_ = std::make_unique<GameSession>();
+    session_->GameFolder = game_.string();
+    session_->ProfileValueName = kProfileValueNameText;
+    session_->Rng.Seed(++starts_);
+    ApplyNewProfileDefaults(*session_);
+    profile_ = std::make_unique<PlayerProfile>(*session_, store);
+    return profile_->LoadPlayerProfile();
+  }
+  bool Start() { return Start(store_); }
+
+  Bytes File() const { return ReadWholeFile(file_).value_or(Bytes{}); }
+  Bytes StoreCopy() const { return store_.Read(kDirectX, kProfileValueNameText).value_or(Bytes{}); }
+  // A record as an older or other program left it.
+  static Bytes Record(const std::function<void(RecordWriter&)>& fill) {
+    Bytes bytes(kProfileSize, 0);
+    RecordWriter w(bytes);
+    w.I32(2060, 901013);
+    w.I32(2136, 10);
+    w.F64(7552, 999999999);
+    fill(w);
+    return bytes;
+  }
+
+  fs::path root_, game_;
+  std::string file_;
+  MemoryStore store_;
+  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<PlayerProfile> profile_;
+  int starts_ = 0;
+};
+
+TEST_F(ProfileFilesTest, CleanMachineCreatesAllCopies) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(profile_->StartupError(), "");
+  EXPECT_EQ(session_->GamesPlayed, 1);
+  EXPECT_EQ(session_->BestGameWin, 100);
+  EXPECT_EQ(session_->BestFeatureWin, 100);
+  EXPECT_EQ(session_->AutoplayCutoff, 999999999);
+  EXPECT_TRUE(session_->MusicOn);
+  ASSERT_EQ(File().size(), kProfileSize);
+  EXPECT_EQ(File(), StoreCopy());
+  EXPECT_EQ(store_.Read(kWindows, kMarker), StoreCopy());
+  EXPECT_EQ(RecordReader(File()).I32(2103), 1);
+}
+
+TEST_F(ProfileFilesTest, DeletedFileIsRestoredFromTheStoreCopy) {
+  ASSERT_TRUE(Start());
+  session_->Credits = 1500;
+  session_->BankBalance = -500000;
+  session_->PlayerName = "Ann";
+  session_->GamesPlayed = 321;
+  session_->BestGameWin = 12345;
+  profile_->SPP();
+  const Bytes before = StoreCopy();
+  fs::remove(file_);
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->Credits, 1500);
+  EXPECT_EQ(session_->BankBalance, -500000);
+  EXPECT_EQ(session_->PlayerName, "Ann");
+  EXPECT_EQ(session_->GamesPlayed, 321);
+  EXPECT_EQ(session_->BestGameWin, 12345);
+  EXPECT_TRUE(SameOutsideFiller(File(), before));
+}
+
+TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed) {
+  ASSERT_TRUE(Start());
+  session_->Credits = 1500;
+  session_->PlayerName = "Ann";
+  session_->MusicOn = false;
+  session_->GamesPlayed = 57;
+  profile_->SPP();
+  store_.Delete(kDirectX, kProfileValueNameText);
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->GamesPlayed, 57);
+  EXPECT_EQ(session_->Credits, 0);
+  EXPECT_EQ(session_->PlayerName, "");
+  EXPECT_TRUE(session_->MusicOn);
+  profile_->SPP();
+  for (const Bytes& copy : {File(), StoreCopy()}) {
+    const RecordReader r(copy);
+    EXPECT_EQ(r.I32(2103), 57);
+    EXPECT_EQ(r.F64(2128), 0);
+    EXPECT_EQ(r.I32(2148), 1);
+  }
+}
+
+TEST_F(ProfileFilesTest, OlderStoreCopyGivesWayToTheFile) {
+  store_.Write(kDirectX, kProfileValueNameText, Record([](RecordWriter& w) {
+                 w.I32(2060, 900000);
+                 w.F64(2128, 1);
+                 w.I32(2103, 30);
+               }));
+  ASSERT_TRUE(WriteFileAtomic(file_, Record([](RecordWriter& w) {
+                                w.F64(2128, 777);
+                                w.I32(2103, 40);
+                                w.ShortString(2107, 20, "Bo");
+                              })));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->Credits, 777);
+  EXPECT_EQ(session_->PlayerName, "Bo");
+  EXPECT_EQ(session_->GamesPlayed, 40);
+  EXPECT_EQ(session_->ProfileVersion, 901013);
+  const RecordReader stored(StoreCopy());
+  EXPECT_EQ(stored.I32(2060), 901013);
+  EXPECT_EQ(stored.F64(2128), 777);
+}
+
+// Without the file, the old copy's values must survive its upgrade: the file just rebuilt from
+// the copy is what the upgrade reads, not an empty record.
+TEST_F(ProfileFilesTest, OlderStoreCopyWithoutFileKeepsItsValues) {
+  store_.Write(kDirectX, kProfileValueNameText, Record([](RecordWriter& w) {
+                 w.I32(2060, 900000);
+                 w.F64(2128, 555);
+                 w.I32(2103, 30);
+               }));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->Credits, 555);
+  EXPECT_EQ(session_->GamesPlayed, 30);
+  EXPECT_EQ(RecordReader(File()).F64(2128), 555);
+  EXPECT_EQ(RecordReader(StoreCopy()).I32(2060), 901013);
+}
+
+TEST_F(ProfileFilesTest, StoreCopyValuesThatTheLoadCorrects) {
+  const struct {
+    const char* name;
+    std::function<void(RecordWriter&)> copy;
+    std::function<void(RecordWriter&)> file;
+    std::function<void(const GameSession&)> check;
+  } cases[] = {
+      {"cutoff 5000", [](RecordWriter& w) { w.F64(7552, 5000); }, [](RecordWriter&) {},
+       [](const GameSession& s) { EXPECT_EQ(s.AutoplayCutoff, 10000000); }},
+      {"cutoff 5000.01", [](RecordWriter& w) { w.F64(7552, 5000.01); }, [](RecordWriter&) {},
+       [](const GameSession& s) { EXPECT_EQ(s.AutoplayCutoff, 5000.01); }},
+      {"bet 0", [](RecordWriter& w) { w.I32(2136, 0); }, [](RecordWriter&) {},
+       [](const GameSession& s) { EXPECT_EQ(s.BetPerLine, 1); }},
+      {"file played more", [](RecordWriter& w) { w.I32(2103, 10); },
+       [](RecordWriter& w) { w.I32(2103, 12); },
+       [](const GameSession& s) { EXPECT_EQ(s.GamesPlayed, 12); }},
+      {"copy played more", [](RecordWriter& w) { w.I32(2103, 15); },
+       [](RecordWriter& w) { w.I32(2103, 12); },
+       [](const GameSession& s) { EXPECT_EQ(s.GamesPlayed, 15); }},
+      {"best wins",
+       [](RecordWriter& w) {
+         w.F64(7222, 99);
+         w.F64(7230, 500);
+       },
+       [](RecordWriter&) {},
+       [](const GameSession& s) {
+         EXPECT_EQ(s.BestGameWin, 100);
+         EXPECT_EQ(s.BestFeatureWin, 500);
+       }},
+      {"feature and spin flags", [](RecordWriter&) {}, [](RecordWriter&) {},
+       [](const GameSession& s) { EXPECT_FALSE(s.InFeature || s.SpinInProgress); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store_.Write(kDirectX, kProfileValueNameText, Record([&](RecordWriter& w) {
+                   w.I32(2103, 5);
+                   c.copy(w);
+                 }));
+    ASSERT_TRUE(WriteFileAtomic(file_, Record([&](RecordWriter& w) {
+                                  w.I32(2103, 5);
+                                  c.file(w);
+                                })));
+    ASSERT_TRUE(Start());
+    c.check(*session_);
+  }
+}
+
+TEST_F(ProfileFilesTest, ShortOrUnreadableFileIsTakenAsBlank) {
+  ASSERT_TRUE(Start());
+  session_->Credits = 42;
+  session_->GamesPlayed = 9;
+  profile_->SPP();
+  Bytes part = File();
+  part.resize(100);
+  ASSERT_TRUE(WriteFileAtomic(file_, part));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->Credits, 42);
+  EXPECT_EQ(session_->GamesPlayed, 9);
+
+  fs::remove(file_);
+  fs::create_directory(file_);  // there, but no file to read
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->Credits, 42);
+}
+
+TEST_F(ProfileFilesTest, FirstCopyGoesToTheSiblingFolderOnceOnly) {
+  ASSERT_TRUE(Start());
+  const fs::path copy = root_ / "gameZ" / kProfileFileName;
+  EXPECT_FALSE(fs::exists(root_ / "gameZ"));  // no folder, no copy
+
+  fs::create_directory(root_ / "gameZ");
+  session_->Credits = 10;
+  profile_->SPP();
+  EXPECT_EQ(RecordReader(ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
+  session_->Credits = 20;
+  profile_->SPP();
+  EXPECT_EQ(RecordReader(ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
+  EXPECT_EQ(RecordReader(File()).F64(2128), 20);
+}
+
+TEST_F(ProfileFilesTest, NowhereToWriteStillStartsAndKeepsTheValuesInMemory) {
+  std::ofstream(root_ / "blocker") << "x";
+  MemoryStore unusable;
+  unusable.SetUnusable(true);
+  session_ = std::make_unique<GameSession>();
+  session_->GameFolder = (root_ / "blocker" / "game").string();
+  session_->ProfileValueName = kProfileValueNameText;
+  ApplyNewProfileDefaults(*session_);
+  PlayerProfile profile(*session_, unusable);
+  EXPECT_TRUE(profile.LoadPlayerProfile());
+  EXPECT_EQ(session_->GamesPlayed, 1);
+  session_->Credits = 99;
+  profile.SPP();
+  EXPECT_EQ(session_->Credits, 99);
+}
+
+// Runs check in a child process that may not write the test's files (a root child becomes
+// "nobody" first, as root ignores file modes). True when check returned true.
+bool AsUnprivilegedUser(const std::function<bool()>& check) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ProfileFilesTest, ReadOnlyFolderAndStoreKeepTheGameGoing) {
+  const std::string store_path = (root_ / "store.sqlite3").string();
+  {
+    SqliteStore store(store_path);
+    ASSERT_TRUE(Start(store));
+    session_->Credits = 300;
+    profile_->SPP();
+  }
+  const Bytes saved = File();
+  ::chmod(root_.c_str(), 0555);
+  ::chmod(game_.c_str(), 0555);
+  ::chmod(file_.c_str(), 0444);
+  ::chmod(store_path.c_str(), 0444);
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    SqliteStore store(store_path);
+    if (!Start(store) || session_->Credits != 300) return false;
+    session_->Credits = 301;
+    profile_->SPP();
+    return session_->Credits == 301 && File() == saved;
+  }));
+}
+
+TEST_F(ProfileFilesTest, KillingASaveNeverLeavesATornProfile) {
+  const std::string store_path = (root_ / "store.sqlite3").string();
+  for (int round = 0; round < 25; ++round) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      SqliteStore store(store_path);
+      GameSession session;
+      session.GameFolder = game_.string();
+      session.ProfileValueName = kProfileValueNameText;
+      PlayerProfile profile(session, store);
+      for (;;) {
+        session.Credits += 1;
+        profile.SPP();
+      }
+    }
+    // Let it finish one whole save (file, then store copy), then kill it in a later one.
+    const auto first_save_done = [&] {
+      std::error_code ec;
+      return fs::exists(file_, ec) && SqliteStore(store_path).ValueExists(kWindows, kMarker);
+    };
+    while (round == 0 && !first_save_done()) ::usleep(1000);
+    ::usleep(static_cast<useconds_t>(500 + 397 * round % 5000));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+
+    ASSERT_EQ(fs::file_size(file_), kProfileSize) << "round " << round;
+    SqliteStore store(store_path);
+    const auto copy = store.Read(kDirectX, kProfileValueNameText);
+    ASSERT_TRUE(copy.has_value());
+    ASSERT_EQ(copy->size(), kProfileSize) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace zolbrant
