@@ -13,6 +13,7 @@ struct MoneyLayout {
   // Place of the sign: 0 parentheses around amount and symbol, 1 before both, 2 after both,
   // 3 just before the symbol, 4 just after the symbol.
   int SignPosition = 1;
+  friend bool operator==(const MoneyLayout&, const MoneyLayout&) = default;
 };
 
 // How numbers, money and dates are written for the player. Grouping strings list group sizes
@@ -38,6 +39,7 @@ struct TextFormat {
 
   // Comma separators, "$", two decimals: what a machine set to the plain C locale shows.
   static TextFormat Plain() { return TextFormat{}; }
+  friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
 // The process-wide format. It starts as TextFormat::Plain(); the program installs the user's
