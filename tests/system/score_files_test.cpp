@@ -85,6 +85,16 @@ TEST_F(ScoreFilesTest, ACheckTextIsTheMd5OfTheWinAndTheConfiguredSalt) {
   EXPECT_EQ(session.BestGameWinCheck, "73314f1bd92e6b7c5d3a5679c355f70e");
 }
 
+TEST(ShippedRankingConfig, KeepsTheBuiltInValues) {
+  const RankingConfig shipped = LoadRankingConfig(ZOLBRANT_SOURCE_DIR "/game");
+  const RankingConfig defaults = DefaultRankingConfig();
+  EXPECT_EQ(shipped.Host, defaults.Host);
+  EXPECT_EQ(shipped.UserId, defaults.UserId);
+  EXPECT_EQ(shipped.Password, defaults.Password);
+  EXPECT_EQ(shipped.Salt1, defaults.Salt1);
+  EXPECT_EQ(shipped.Salt2, defaults.Salt2);
+}
+
 TEST_F(ScoreFilesTest, TheHistoryFileKeepsTheLast2000Games) {
   WinHistory full = FreshWinHistory();
   for (std::size_t i = 1; i <= kHistoryLength; ++i) full.SpinReturn[i] = 3000.0 - i;
