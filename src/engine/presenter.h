@@ -40,6 +40,7 @@ class GamePresenter {
   virtual void ShowReelWindow() = 0;       // reel window shown, background surface behind it
   virtual void MarkGameScreenShown() = 0;  // countdown label behind; game screen counts as shown
   virtual void RefreshStatisticsIfShown() = 0;  // the console's statistics and chart, when visible
+  virtual void ShowNewBestIndicator() = 0;      // the "H" menu item and its panel
   virtual bool MainWindowMinimised() const = 0;
   virtual void FlashTaskbar() = 0;
 
@@ -84,6 +85,7 @@ class NullGamePresenter final : public GamePresenter {
   void ShowReelWindow() override {}
   void MarkGameScreenShown() override {}
   void RefreshStatisticsIfShown() override {}
+  void ShowNewBestIndicator() override {}
   bool MainWindowMinimised() const override { return false; }
   void FlashTaskbar() override {}
   void PrepScreen() override {}

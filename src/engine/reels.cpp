@@ -210,4 +210,17 @@ std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::str
   return std::nullopt;
 }
 
+// The rules RandomizeReel shares with the fast strip draw (engine/strip_generator.h).
+SymbolCounts StripMaxCounts(const GameSession& session, int reel) {
+  return MaxCountsFor(session, reel);
+}
+
+void CleanUpStripEntries(GameSession& session, ReelStrip& strip) {
+  CleanUpStrip(session, strip);
+}
+
+void ApplyGameTypeWilds(const GameSession& session, int reel, ReelStrip& strip, int position) {
+  AddGameTypeWilds(session, reel, strip, position);
+}
+
 }  // namespace zolbrant

@@ -41,4 +41,11 @@ std::string CurrentScatterLimitText(const GameSession& session);
 // leaves the tables unchanged and returns the conversion error to show.
 std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::string_view text);
 
+// The steps of RandomizeReel around the draw itself, shared with the fast strip draw
+// (engine/strip_generator.h): the limits of each symbol on this strip in the game's current
+// state, the clean-up of empty and filler entries, and the wild rules of other game types.
+SymbolCounts StripMaxCounts(const GameSession& session, int reel);
+void CleanUpStripEntries(GameSession& session, ReelStrip& strip);
+void ApplyGameTypeWilds(const GameSession& session, int reel, ReelStrip& strip, int position);
+
 }  // namespace zolbrant

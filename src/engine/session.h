@@ -111,6 +111,10 @@ struct GameSession {
   std::array<std::array<std::int32_t, kMaxRows + 1>, kMaxReels + 1> WindowByReel{};
   std::array<bool, kMaxReels + 1> ReelShowsScatter{};
   std::array<bool, kMaxReels + 1> ReelShowsWild{};
+  // The running spin: pixels scrolled so far, and whether reel 1 and the last reel have settled.
+  std::int32_t SpinDistance = 0;
+  bool FirstReelSettled = false;
+  bool LastReelSettled = false;
 
   // Strip generator limits per symbol; the supervisor may change the Scatter entry.
   SymbolCounts MaxCountsNormal = kNormalMaxCounts;

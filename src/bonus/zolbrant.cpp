@@ -1,0 +1,248 @@
+#include "bonus/zolbrant.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/game_cycle.h"
+#include "engine/reels.h"
+
+namespace zolbrant {
+namespace {
+
+constexpr int kFreeGames = 20;
+constexpr int kFreeGamesMultiplier = 2;
+constexpr int kFlowerGamesMultiplier = 3;
+constexpr int kFlowerRespins = 5;
+constexpr int kRowPixels = 128;
+
+// Symbols the sun disk turns wild: Mitclan, Thing, Tlaloc, Morvishface and Sidegod.
+bool TurnsWild(std::int32_t symbol) {
+  return symbol == kMitclan || symbol == kThing || symbol == kTlaloc || symbol == kMorvishface ||
+         symbol == kSidegod;
+}
+
+// Runs a step that may fail without ending the feature; quitting and programming errors still
+// unwind.
+template <typename Step>
+void IgnoringFailure(Step step) {
+  try {
+    step();
+  } catch (const QuitRequested&) {
+    throw;
+  } catch (const std::logic_error&) {
+    throw;
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+TZolbrant::TZolbrant(GameCycle& cycle) : cycle_(cycle), session_(cycle.session()) {}
+
+bool TZolbrant::FlowerGamesRunning() const {
+  return session_.FlowerGamesRunning;
+}
+
+void TZolbrant::StartFreeGames() {
+  GameSession& s = session_;
+  s.InFeature = true;
+  cycle_.sounds().PlaySoundByName("Bell", 1000);
+  cycle_.WaitForCountUp();
+  if (s.FeatureMusicOn) cycle_.sounds().StartFeatureMusic();
+  s.FeaturesAwarded += 1;
+  cycle_.services().FreeGamesStarting();
+
+  IgnoringFailure(
+      [&] { cycle_.SpinsFeature(kFreeGames, kFreeGamesMultiplier, ReelsInPlay(s), false); });
+  if (s.FeatureMusicOn) IgnoringFailure([&] { cycle_.sounds().StopFeatureMusic(); });
+
+  cycle_.ShowFeatureLabel(" Ridaruvivir Feature Complete.", true);
+  FeatureBestWinCheck();
+  cycle_.UpdatePayout(s.CurrentWin);
+  s.InFeature = false;
+  cycle_.services().FreeGamesEnded();
+  cycle_.gamble().RunAutoGamble();
+  cycle_.ResumeAfterFeature();
+}
+
+void TZolbrant::FeatureBestWinCheck() {
+  // The free-game loop has already left the feature, but the win is the whole feature's.
+  const bool in_feature = session_.InFeature;
+  session_.InFeature = true;
+  cycle_.CHS();
+  session_.InFeature = in_feature;
+}
+
+void TZolbrant::CountUpAward(std::int32_t count, std::string_view suffix,
+                             std::string_view soundName) {
+  if (!respins_running_) cycle_.sounds().PlaySoundByName("Bell", 0);
+  cycle_.ShowFeatureLabel(cycle_.FeatureLabelText(), true);
+  for (std::int32_t n = 1; n <= count; ++n) {
+    cycle_.ShowFeatureLabel(std::to_string(n) + std::string(suffix), true);
+    if (!soundName.empty()) cycle_.sounds().PlaySoundByName(soundName, 0);
+    cycle_.clock().ProcessMessages();
+    cycle_.clock().Wait(55);
+    session_.FreeGamesRemaining += 1;
+  }
+}
+
+void TZolbrant::SunDiskEffect(bool convert) {
+  GameSession& s = session_;
+  GamePresenter& screen = cycle_.presenter();
+  cycle_.sounds().PlaySoundByName("Exdisk47", 0);
+  cycle_.StopFlashTimer();
+  if (!s.UltrafastMode) {
+    for (int i = 20; i <= 500; i += 20) screen.SunDiskFrame(i, false);
+  }
+  cycle_.clock().ProcessMessages();
+  if (convert) {
+    for (int reel = 1; reel <= s.ReelCount; ++reel) {
+      const int position = s.ReelStates[reel].Position;
+      for (int row = 1; row <= s.RowCount; ++row) {
+        std::int32_t& entry = s.ReelStrips[reel][GetNextImage(position + row)];
+        if (TurnsWild(entry)) entry = kWildcard;
+      }
+    }
+  }
+  SetReelContents(s);
+  screen.InitScreen(false);
+  if (!s.UltrafastMode) {
+    for (int i = 500; i >= 20; i -= 20) {
+      screen.SunDiskFrame(i, true);
+      cycle_.clock().ProcessMessages();
+    }
+  }
+  screen.InitScreen(false);
+  if (convert) cycle_.CalcnPayWins();
+}
+
+void TZolbrant::DropWilds() {
+  GameSession& s = session_;
+  int step = s.ReelSpeed == 1 ? 1 : 4;
+  if (s.UltrafastMode) step = kRowPixels;
+  cycle_.sounds().PlaySoundByName("Move12", 0);
+  cycle_.StopFlashTimer();
+  for (int reel = 1; reel <= kMaxReels; ++reel) {
+    wild_drop_rows_[reel] = kRowPixels * (s.RandInt(s.RowCount) + 1);
+  }
+  const int fall = kRowPixels * s.RowCount + 64;
+  for (int i = step; i <= fall; i += step) {
+    cycle_.presenter().DropWildsFrame(i, wild_drop_rows_);
+    for (int reel = 1; reel <= s.ReelCount; ++reel) {
+      if (wild_drop_rows_[reel] != i) continue;
+      const int position = s.ReelStates[reel].Position;
+      s.ReelStrips[reel][GetNextImage(position + wild_drop_rows_[reel] / kRowPixels)] = kWildcard;
+    }
+  }
+  // The window is read again so that the wilds the player saw land are the ones that pay.
+  SetReelContents(s);
+  cycle_.CalcnPayWins();
+}
+
+void TZolbrant::CheckFlowerBonus() {
+  struct Clear {
+    TZolbrant& bonus;
+    ~Clear() { bonus.ClearFlowerFlags(); }
+  } clear{*this};
+  int flowers = 0;
+  for (int cell = 1; cell <= session_.ReelCount * session_.RowCount; ++cell) {
+    flowers += session_.WindowSymbols[cell] == flower_symbol_ ? 1 : 0;
+  }
+  if (flowers < session_.ReelCount - 1) return;
+  flower_bonus_running_ = true;
+  cycle_.services().FlowerBonusStarting();
+  cycle_.presenter().ShowCurtains("Flower feature", 10);
+  RunFlowerBonus();
+}
+
+void TZolbrant::ClearFlowerFlags() {
+  if (respins_running_) cycle_.presenter().HideHeldFlowers();
+  flower_bonus_running_ = false;
+  respins_running_ = false;
+  session_.FlowerGamesRunning = false;
+}
+
+void TZolbrant::SeedFlowerStrips() {
+  for (int reel = 1; reel <= kMaxReels; ++reel) {
+    // The first two reels get a Flower more often, so four Flowers can come in.
+    const int odds = reel <= 2 ? 4 : 5;
+    for (int p = 1; p <= kStripLength; ++p) {
+      if (session_.RandInt(odds) == 1) session_.ReelStrips[reel][p] = flower_symbol_;
+    }
+  }
+}
+
+void TZolbrant::RunFlowerBonus() {
+  GameSession& s = session_;
+  GamePresenter& screen = cycle_.presenter();
+  const int cells = s.ReelCount * s.RowCount;
+
+  screen.ShowMultiplierLabel(false);
+  saved_free_games_ = s.FreeGamesRemaining;
+  cycle_.sounds().PlaySoundByName("Bell", 0);
+  cycle_.clock().Wait(2000);
+
+  int held = 0;
+  flower_symbol_ = kFlower;
+  for (int reel = 1; reel <= kMaxReels; ++reel) {
+    for (int p = 1; p <= kStripLength; ++p) s.ReelStrips[reel][p] = kFlasher;
+  }
+  SeedFlowerStrips();
+
+  held_flowers_ = {};
+  int respins = kFlowerRespins;
+  respins_running_ = true;
+  screen.ShowHeldFlowers(held_flowers_);
+  do {
+    respins -= 1;
+    cycle_.ShowFeatureLabel(std::to_string(respins) + " Flower Respins Remain!", true);
+    cycle_.StandardSpin(ReelsInPlay(s), 2);
+    for (int cell = 1; cell <= cells; ++cell) {
+      if (s.WindowSymbols[cell] == flower_symbol_) held_flowers_[cell] = flower_symbol_;
+    }
+    screen.ShowHeldFlowers(held_flowers_);
+    const int before = held;
+    held = 0;
+    for (int cell = 1; cell <= cells; ++cell) held += held_flowers_[cell] == flower_symbol_;
+    if (held > before && held < cells) {
+      CountUpAward(held - before, " Ruzivarodozi Games Won ", "Thud");
+      cycle_.clock().Wait(500);
+    }
+  } while (respins != 0 && held != cells);
+
+  respins_running_ = false;
+  screen.HideHeldFlowers();
+  RemoveIllegalImages(s);
+  screen.PrepScreen();
+  cycle_.RegenerateStrips();
+  SetReelContents(s);
+  screen.InitScreen(true);
+
+  flower_bonus_running_ = false;
+  s.FlowerGamesRunning = true;
+  if (held > 0) cycle_.SpinsFeature(held, kFlowerGamesMultiplier, ReelsInPlay(s), false);
+
+  s.FlowerGamesRunning = false;
+  cycle_.ShowFeatureLabel(" Ruzivarodozi Feature Complete.", true);
+  ClearFlowerFlags();
+  FeatureBestWinCheck();
+  cycle_.UpdatePayout(s.CurrentWin);
+  cycle_.clock().Wait(500);
+
+  s.FreeGamesRemaining = saved_free_games_;
+  if (s.FreeGamesRemaining > 0) s.InFeature = true;
+  cycle_.StopFlashTimer();
+  screen.InitScreen(true);
+  s.SpinInProgress = false;
+  screen.ShowMultiplierLabel(true);
+  s.WinMultiplier = kFreeGamesMultiplier;
+}
+
+void TZolbrant::DrawMeters(double shownWin) {
+  if (flower_bonus_running_) return;
+  session_.CurrentWin = std::fabs(session_.CurrentWin);
+  cycle_.presenter().DrawMeters(shownWin);
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/presenter.h"
+#include "engine/session.h"
+#include "engine/symbols.h"
+
+namespace zolbrant {
+
+class GameCycle;
+
+// This title's own feature events: the start of the "Ridaruvivir" free games, the sun disk and
+// the falling wilds inside them, and the flower bonus with its "Ruzivarodozi" games. It runs
+// its sequences through the game cycle, which owns it.
+class TZolbrant {
+ public:
+  // Meter row layout read by the presenter.
+  static constexpr std::int32_t MeterFontBase = 15;
+  static constexpr std::int32_t BetMeterX = 160;
+  static constexpr std::int32_t CreditsMeterX = 495;
+  static constexpr std::int32_t WinMeterX = 293;
+
+  explicit TZolbrant(GameCycle& cycle);
+
+  // Three or more Scatters in a paid game: 20 free games at double pays.
+  void StartFreeGames();
+  // Counts `count` awarded games up on the feature caption, one game per step.
+  void CountUpAward(std::int32_t count, std::string_view suffix, std::string_view soundName);
+  // The sun disk; with convert the picture symbols in view turn wild and the window pays again.
+  void SunDiskEffect(bool convert);
+  // One wild falls onto a random row of each reel; the window pays again.
+  void DropWilds();
+  // Four or more Flowers in the window during the free games start the flower bonus.
+  void CheckFlowerBonus();
+  void RunFlowerBonus();
+  // Scatters Flowers over the Flasher-filled strips.
+  void SeedFlowerStrips();
+  // The meter row, unless the flower bonus has the screen.
+  void DrawMeters(double shownWin);
+
+  bool FlowerBonusRunning() const { return flower_bonus_running_; }
+  bool RespinsRunning() const { return respins_running_; }
+  bool FlowerGamesRunning() const;
+  std::int32_t FlowerSymbol() const { return flower_symbol_; }
+  std::int32_t SavedFreeGames() const { return saved_free_games_; }
+  const HeldFlowerCells& HeldFlowers() const { return held_flowers_; }
+  const WildDropRows& DropRows() const { return wild_drop_rows_; }
+
+ private:
+  // Clears the three flower flags however the bonus ends.
+  void ClearFlowerFlags();
+  // The best-win check at the end of a feature judges the whole feature win as a feature win.
+  void FeatureBestWinCheck();
+
+  GameCycle& cycle_;
+  GameSession& session_;
+  bool flower_bonus_running_ = false;
+  bool respins_running_ = false;
+  std::int32_t flower_symbol_ = kFlower;
+  std::int32_t saved_free_games_ = 0;
+  WildDropRows wild_drop_rows_{};
+  HeldFlowerCells held_flowers_{};
+};
+
+}  // namespace zolbrant

@@ -1,0 +1,77 @@
+// The free-game loop of the game cycle: a series of games that cost nothing, pay at the
+// feature multiplier and run this title's effects after every game.
+#include <string>
+
+#include "bonus/zolbrant.h"
+#include "engine/game_cycle.h"
+#include "engine/reels.h"
+#include "engine/symbols.h"
+
+namespace zolbrant {
+namespace {
+
+// Window cells of reel 3: top, middle and bottom row.
+constexpr int kReel3Top = 3;
+constexpr int kReel3Middle = 8;
+constexpr int kReel3Bottom = 13;
+
+}  // namespace
+
+void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, bool bell) {
+  GameSession& s = session_;
+  presenter_.PlaceFeatureLabels();
+  presenter_.FlashTaskbar();
+  presenter_.RefreshMainCaption();
+  if (bell) sounds_.PlaySoundByName("Bell", 1050);
+  clock_.WaitUntil([&s] { return !s.SpinInProgress; });
+
+  s.InFeature = true;
+  s.GamesAtLastFeature = s.GamesPlayed;
+  s.FreeGamesRemaining = games;
+  s.WinMultiplier = multiplier;
+  clock_.WaitUntil([&s] { return !s.SpinInProgress; });
+  // The win that triggered the feature is shown in full.
+  if (s.DisplayedWin < s.CurrentWin) s.DisplayedWin = s.CurrentWin;
+
+  presenter_.SetMultiplierText(" x " + std::to_string(multiplier) + " ");
+  presenter_.ShowMultiplierLabel(true);
+  StopFlashAndCountUp();
+  presenter_.InitScreen(true);
+
+  do {
+    RegenerateStrips();
+    const char* games_left =
+        s.FlowerGamesRunning ? " Ruzivarodozi Games Remaining." : " Free Games Remaining.";
+    ShowFeatureLabel("   " + std::to_string(s.FreeGamesRemaining - 1) + games_left, true);
+    clock_.ProcessMessages();
+
+    StandardSpin(reels, 1);
+    WaitForCountUp();
+    clock_.Wait(200);
+    s.FreeGamesRemaining -= 1;
+
+    if (s.GameType == 23) {
+      if (s.WindowSymbols[kReel3Top] == kGoldSun || s.WindowSymbols[kReel3Bottom] == kGoldSun) {
+        bonus_->SunDiskEffect(false);
+        bonus_->DropWilds();
+      }
+      if (s.WindowSymbols[kReel3Middle] == kGoldSun) bonus_->SunDiskEffect(true);
+      WaitForCountUp();
+      if (s.FlowerGamesRunning) {
+        for (int reel = 1; reel <= 5; ++reel) AddWild(s.ReelStrips[reel]);
+      }
+    }
+    if (s.GameType == 2 && s.InFeature && s.ScatterCount > 2) {
+      s.FreeGamesRemaining += 10;
+      ShowFeatureLabel("10 Extra Free Spins Awarded!", true);
+      sounds_.PlaySoundByName("Bell", 1200);
+    }
+  } while (s.FreeGamesRemaining > 0);
+
+  presenter_.ShowMultiplierLabel(false);
+  s.WinMultiplier = 1;
+  s.InFeature = false;
+  ShowFeatureLabel(" Feature Complete. ", true);
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,47 @@
+#pragma once
+
+namespace zolbrant {
+
+// What the best-win check asks of the main window afterwards.
+struct BestWinOutcome {
+  bool NewBest = false;        // show the new-best indicator
+  bool CutoffChanged = false;  // AutoplayCutoff moved to the best win: autoplay stops
+};
+
+// What a game tells and asks the subsystems around it: the player profile, the best wins,
+// the win history and the statistics page. Every call defaults to doing nothing, which is
+// what the simulator wants; the desktop program passes the real ones.
+class GameServices {
+ public:
+  virtual ~GameServices() = default;
+
+  virtual void SaveProfile() {}
+  // The best-win check after a win was added to CurrentWin (judged as a feature win while
+  // InFeature is set).
+  virtual BestWinOutcome CheckBestWins() { return {}; }
+  // A paid game records the session return in percent before it spins.
+  virtual void AddSpin(double /*percent*/) {}
+  virtual void RefreshStatistics() {}
+  // The player's option to stop autoplay when a feature ends.
+  virtual bool AutoplayOffAfterFeature() const { return false; }
+
+  // Milestones of a game, for observers such as the simulator.
+  virtual void FreeGamesStarting() {}
+  virtual void FreeGamesEnded() {}
+  virtual void FlowerBonusStarting() {}
+};
+
+// Where the card and roulette gamble join the game cycle. The default does nothing visible:
+// no win is gambled until the gamble is built on these hooks.
+class GambleHooks {
+ public:
+  virtual ~GambleHooks() = default;
+
+  // A paid game starts: the new win may be gambled once, and a card gamble still on screen
+  // closes.
+  virtual void BeginNewGame() {}
+  // The free games are over: the player's automatic gamble may take the feature win.
+  virtual void RunAutoGamble() {}
+};
+
+}  // namespace zolbrant

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/session.h"
+
+namespace zolbrant {
+
+enum class StripGeneratorKind {
+  Literal,  // RandomizeReel as written: one symbol draw per attempt
+  Fast,     // the same strips in distribution, in about one draw per entry
+};
+
+// Redraws the strips of every reel in play before a spin, by one of the two generators.
+class StripGenerator {
+ public:
+  explicit StripGenerator(StripGeneratorKind kind = StripGeneratorKind::Fast) : kind_(kind) {}
+
+  void RandomizeAllReels(GameSession& session);
+  StripGeneratorKind kind() const { return kind_; }
+  // 64-bit words the fast generator has taken from the session's generator directly; the
+  // literal one draws through RandInt, which the generator counts itself.
+  std::uint64_t Words() const { return words_; }
+
+ private:
+  StripGeneratorKind kind_;
+  std::uint64_t words_ = 0;
+};
+
+// RandomizeReel with the fast draw: every rule of the literal generator (clean-up, limits,
+// kept entries, neighbours, attempt budget, wild rules) with the same distribution of strips.
+// Returns the entries settled, as RandomizeReel does; counts the words it draws in `words`.
+int FastRandomizeReel(GameSession& session, int reel, ReelStrip& strip, std::uint64_t& words);
+
+}  // namespace zolbrant
