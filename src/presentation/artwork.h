@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace zolbrant {
+
+// A picture compiled into the program: the PNG file's bytes, ready for IMG_Load_RW. The
+// pictures are rendered from the SVG sources in assets/art when the program is built, so
+// the game needs no picture files at run time.
+struct EmbeddedPicture {
+  std::string_view Name;  // the image list name, for example "King" or "Main Background"
+  const unsigned char* Data;
+  std::size_t Size;
+};
+
+// Every embedded picture, symbols first in symbol-id order (King = element 0).
+std::span<const EmbeddedPicture> EmbeddedPictures();
+
+// The picture with this name, compared without regard to case; nullptr when there is none.
+const EmbeddedPicture* FindEmbeddedPicture(std::string_view name);
+
+}  // namespace zolbrant
