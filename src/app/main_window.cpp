@@ -1,0 +1,256 @@
+#include "app/main_window.h"
+
+#include "engine/game_cycle.h"
+
+namespace zolbrant {
+
+MainWindow::MainWindow(GameSession& session, DesktopHost& host) : session_(session), host_(host) {}
+
+MainWindow::~MainWindow() {
+  // The screen draws on the canvas and the canvas on the window's renderer: undo in that order.
+  screen_.reset();
+  images_.reset();
+  canvas_.reset();
+}
+
+bool MainWindow::Open(const WindowOptions& options, std::string* error, PictureSource pictures) {
+  if (!window_.Open(options, error)) return false;
+  canvas_ = std::make_unique<Canvas>(window_.Window(), window_.Renderer());
+  canvas_->SetTopInset(window_.Mode() == WindowMode::Window ? options.TopInset : 0);
+  images_ = std::make_unique<ImageList>(window_.Renderer(),
+                                        pictures ? std::move(pictures) : EmbeddedArtwork());
+  screen_ = std::make_unique<GameScreen>(session_, *canvas_, *images_);
+  const ScreenMode screen = window_.Screen();
+  screen_->SetScreenSize(screen.Width, screen.Height);
+  screen_->PrepScreen();
+  return true;
+}
+
+void MainWindow::ShowStartScreen() {
+  PrepScreen();
+  Canvas& canvas = *canvas_;
+  canvas.Fill(Surface::Main, kBlack);
+  const int bar = screen_->Layout().ButtonBarHeight;
+  canvas.StretchItem(Surface::Main, images_->Find("Main Background"),
+                     SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight - bar + 20}, 0);
+  screen_->MeterRow().DrawBar();
+  canvas.Present(Surface::Main);
+}
+
+void MainWindow::EnterGameScreen() {
+  screen_->SetGameScreenShown(true);
+  LeaveMenuScreen();
+  ShowReelWindow();
+  screen_->InitScreen(true);
+  DrawMeters(session_.DisplayedWin);
+}
+
+void MainWindow::RedrawMainScreen() {
+  if (screen_->GameScreenShown()) {
+    DrawMeters(session_.DisplayedWin);
+  } else {
+    ShowStartScreen();
+  }
+}
+
+void MainWindow::HandleEvent(const SDL_Event& event) {
+  if (!canvas_) return;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      RebuildSurfaces(false);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      RebuildSurfaces(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::HandleKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_F4 && (key.keysym.mod & KMOD_ALT) != 0) {
+    host_.RequestQuit();
+    return;
+  }
+  const bool modifier_only = code == SDLK_LSHIFT || code == SDLK_RSHIFT || code == SDLK_LCTRL ||
+                             code == SDLK_RCTRL || code == SDLK_LALT || code == SDLK_RALT ||
+                             code == SDLK_LGUI || code == SDLK_RGUI;
+  if (cycle_ == nullptr || modifier_only) return;
+  // Any key shows the whole win at once.
+  cycle_->ShowFinalWin();
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      cycle_->RequestSpin();
+      break;
+    case SDLK_ESCAPE:
+      window_.Minimise();
+      break;
+    case SDLK_F4:
+      cycle_->HaltReels();
+      break;
+    case SDLK_F6:
+      screen_->Reels().ToggleVerticalBlankSwitch();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  if (event.windowID != SDL_GetWindowID(window_.Window())) return;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Resized();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      canvas_->Refresh();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Reactivated();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      host_.RequestQuit();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::Resized() {
+  PrepScreen();
+  if (screen_->GameScreenShown()) DrawGameBackground();
+  RedrawMainScreen();
+}
+
+void MainWindow::Reactivated() {
+  if (session_.AppClosing || !window_.RecoverLostMode()) return;
+  if (cycle_ != nullptr) cycle_->StopFlashAndCountUp();
+  RebuildSurfaces(false);
+}
+
+void MainWindow::RebuildSurfaces(bool pictures_lost) {
+  const ScreenMode screen = window_.Screen();
+  screen_->SetScreenSize(screen.Width, screen.Height);
+  canvas_->RecreateTargets();
+  if (pictures_lost) images_->Reload();
+  screen_->RestoreSurfaces();
+  RedrawMainScreen();
+}
+
+// --- GamePresenter -----------------------------------------------------------------------
+
+void MainWindow::LeaveMenuScreen() {
+  PrepScreen();
+}
+
+void MainWindow::DrawGameBackground() {
+  screen_->MeterRow().DrawGameBackground();
+}
+
+void MainWindow::ParkOptionsPanel() {
+  // The options panel belongs to the menus; there is nothing to park without it.
+}
+
+void MainWindow::RaisePanelsForSpin() {
+  // Likewise: no option or text panel is open over the reels without the menus.
+}
+
+void MainWindow::RefreshMainCaption() {
+  window_.SetTitle("Quorvex \xC2\xAE: " + session_.GameName);
+}
+
+void MainWindow::HideCountdownLabel() {
+  // The feature countdown caption arrives with the options panel.
+}
+
+void MainWindow::ShowReelWindow() {
+  canvas_->ShowReelWindow(true);
+  canvas_->Refresh();
+}
+
+void MainWindow::MarkGameScreenShown() {
+  if (!screen_->GameScreenShown()) {
+    screen_->SetGameScreenShown(true);
+    PrepScreen();
+  }
+}
+
+void MainWindow::RefreshStatisticsIfShown() {
+  // The statistics are shown by the management console, which is not open in this window.
+}
+
+void MainWindow::PrepScreen() {
+  screen_->PrepScreen();
+}
+
+void MainWindow::InitScreen(bool present) {
+  screen_->InitScreen(present);
+}
+
+void MainWindow::DrawSpinStep(const SpinFrame& frame) {
+  screen_->Reels().DrawSpinStep(frame);
+}
+
+void MainWindow::ShowHeldFlowers(const HeldFlowerCells& cells) {
+  screen_->Reels().ShowHeldFlowers(cells);
+}
+
+void MainWindow::HideHeldFlowers() {
+  screen_->Reels().HideHeldFlowers();
+}
+
+void MainWindow::DrawMeters(double shownWin) {
+  screen_->MeterRow().DrawMeters(shownWin);
+}
+
+void MainWindow::ResetWinDisplay() {
+  screen_->Wins().Reset();
+}
+
+void MainWindow::FlashTick() {
+  screen_->Wins().FlashTimerTick();
+}
+
+// The captions are drawn over the composed frame, so a change shows at the next present; the
+// game often waits right after changing one, so it is shown at once.
+void MainWindow::UpdateFeatureLabel(const std::string& text, bool visible) {
+  screen_->Labels().UpdateFeatureLabel(text, visible);
+  canvas_->Refresh();
+}
+
+void MainWindow::PlaceFeatureLabels() {
+  canvas_->Refresh();
+}
+
+void MainWindow::SetMultiplierText(const std::string& text) {
+  screen_->Labels().SetMultiplierText(text);
+  canvas_->Refresh();
+}
+
+void MainWindow::ShowMultiplierLabel(bool visible) {
+  screen_->Labels().ShowMultiplierLabel(visible);
+  canvas_->Refresh();
+}
+
+void MainWindow::SunDiskFrame(std::int32_t i, bool shrinking) {
+  screen_->Effects().SunDiskFrame(i, shrinking);
+}
+
+void MainWindow::DropWildsFrame(std::int32_t i, const WildDropRows& rows) {
+  screen_->Effects().DropWildsFrame(i, rows);
+}
+
+void MainWindow::ShowCurtains(std::string_view picture, std::int32_t step) {
+  screen_->Effects().ShowCurtains(picture, step);
+}
+
+}  // namespace zolbrant

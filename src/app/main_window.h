@@ -1,0 +1,111 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/presenter.h"
+#include "engine/session.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/desktop_host.h"
+#include "platform/sdl/game_window.h"
+#include "presentation/game_screen.h"
+#include "presentation/image_list.h"
+
+namespace zolbrant {
+
+class GameCycle;
+
+// The main game window: the SDL window and its renderer, the two surfaces, the picture list
+// and the game screen drawn on them, and the routing of window events and keys. It is the
+// game cycle's presenter: drawing requests go to the game screen, window requests (caption,
+// panels, taskbar) are answered here.
+//
+// Menus, dialogs, the options panel and the other screens (menu screen, paytable, high
+// scores, gamble) are added on top of it: they draw on the canvas (main surface, or as an
+// overlay over the composed frame with Canvas::AddOverlay), take their keys and clicks in
+// HandleEvent, and reserve a menu bar with Canvas::SetTopInset.
+class MainWindow final : public GamePresenter {
+ public:
+  MainWindow(GameSession& session, DesktopHost& host);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Opens the window in its mode with the surfaces and pictures. Pictures come from the
+  // program's artwork unless a source is given.
+  bool Open(const WindowOptions& options, std::string* error, PictureSource pictures = {});
+  // The game cycle whose requests the window's input makes; null until there is one.
+  void AttachCycle(GameCycle* cycle) { cycle_ = cycle; }
+
+  GameWindow& Window() { return window_; }
+  Canvas& Surfaces() { return *canvas_; }
+  ImageList& Images() { return *images_; }
+  GameScreen& Screen() { return *screen_; }
+  GameSession& Session() { return session_; }
+
+  // The picture shown before the first game: the start background with the button bar; the
+  // reel window appears with the first spin.
+  void ShowStartScreen();
+  // Straight to the game screen: reels, background and meters.
+  void EnterGameScreen();
+
+  // Every SDL event the host receives.
+  void HandleEvent(const SDL_Event& event);
+
+  // What the "[Payout: ...]" item of the menu bar shows.
+  const std::string& PayoutCaption() const { return payout_caption_; }
+  bool NewBestShown() const { return new_best_shown_; }
+
+  // --- GamePresenter ---
+  void LeaveMenuScreen() override;
+  void DrawGameBackground() override;
+  void ParkOptionsPanel() override;
+  void RaisePanelsForSpin() override;
+  void SetPayoutCaption(const std::string& text) override { payout_caption_ = text; }
+  void RefreshMainCaption() override;
+  void HideCountdownLabel() override;
+  void ShowReelWindow() override;
+  void MarkGameScreenShown() override;
+  void RefreshStatisticsIfShown() override;
+  void ShowNewBestIndicator() override { new_best_shown_ = true; }
+  bool MainWindowMinimised() const override { return window_.Minimised(); }
+  void FlashTaskbar() override { window_.FlashTaskbar(); }
+  void PrepScreen() override;
+  void InitScreen(bool present) override;
+  void DrawSpinStep(const SpinFrame& frame) override;
+  void ShowHeldFlowers(const HeldFlowerCells& cells) override;
+  void HideHeldFlowers() override;
+  void DrawMeters(double shownWin) override;
+  void ResetWinDisplay() override;
+  void FlashTick() override;
+  void UpdateFeatureLabel(const std::string& text, bool visible) override;
+  void PlaceFeatureLabels() override;
+  void SetMultiplierText(const std::string& text) override;
+  void ShowMultiplierLabel(bool visible) override;
+  void SunDiskFrame(std::int32_t i, bool shrinking) override;
+  void DropWildsFrame(std::int32_t i, const WildDropRows& rows) override;
+  void ShowCurtains(std::string_view picture, std::int32_t step) override;
+
+ private:
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  // The renderer lost its targets (or all its textures): make them again and redraw.
+  void RebuildSurfaces(bool pictures_lost);
+  // Redraws whatever the main surface shows after it was lost or resized.
+  void RedrawMainScreen();
+  void Resized();
+  void Reactivated();
+
+  GameSession& session_;
+  DesktopHost& host_;
+  GameWindow window_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<ImageList> images_;
+  std::unique_ptr<GameScreen> screen_;
+  GameCycle* cycle_ = nullptr;
+  std::string payout_caption_;
+  bool new_best_shown_ = false;
+};
+
+}  // namespace zolbrant

@@ -1,0 +1,365 @@
+#include "platform/sdl/canvas.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zolbrant {
+namespace {
+
+constexpr std::size_t kTextPictureLimit = 256;
+
+SDL_Texture* MakeTarget(SDL_Renderer* renderer, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     std::max(1, w), std::max(1, h));
+  if (t != nullptr) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    // Surfaces are shown stretched when the window is not their size.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+SDL_Vertex Vertex(float x, float y, Colour c) {
+  return SDL_Vertex{SDL_FPoint{x, y}, SDL_Color{c.R, c.G, c.B, 255}, SDL_FPoint{0, 0}};
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+  RecreateTargets();
+  int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
+  SDL_DisplayMode mode{};
+  pacer_.SetRefreshRate(
+      SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 ? mode.refresh_rate : 0);
+}
+
+Canvas::~Canvas() {
+  DropTextPictures();
+  if (main_ != nullptr) SDL_DestroyTexture(main_);
+  if (reel_ != nullptr) SDL_DestroyTexture(reel_);
+}
+
+void Canvas::RecreateTargets() {
+  DropTextPictures();
+  if (main_ != nullptr) SDL_DestroyTexture(main_);
+  if (reel_ != nullptr) SDL_DestroyTexture(reel_);
+  main_ = MakeTarget(renderer_, kMainWidth, kMainHeight);
+  reel_ = MakeTarget(renderer_, reel_w_, reel_h_);
+  Fill(Surface::Main, kBlack);
+  Fill(Surface::Reel, kBlack);
+}
+
+void Canvas::SetReelSurfaceSize(int width, int height) {
+  if (width <= 0 || height <= 0 || (width == reel_w_ && height == reel_h_ && reel_ != nullptr)) {
+    return;
+  }
+  reel_w_ = width;
+  reel_h_ = height;
+  if (reel_ != nullptr) SDL_DestroyTexture(reel_);
+  reel_ = MakeTarget(renderer_, reel_w_, reel_h_);
+  Fill(Surface::Reel, kBlack);
+}
+
+SDL_Point Canvas::Size(Surface surface) const {
+  switch (surface) {
+    case Surface::Main:
+      return SDL_Point{kMainWidth, kMainHeight};
+    case Surface::Reel:
+      return SDL_Point{reel_w_, reel_h_};
+    case Surface::Window:
+      break;
+  }
+  SDL_Point out{0, 0};
+  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &out.x, &out.y);
+  return out;
+}
+
+bool Canvas::Select(Surface surface) {
+  switch (surface) {
+    case Surface::Main:
+      return main_ != nullptr && SDL_SetRenderTarget(renderer_, main_) == 0;
+    case Surface::Reel:
+      return reel_ != nullptr && SDL_SetRenderTarget(renderer_, reel_) == 0;
+    case Surface::Window:
+      return composing_ && SDL_SetRenderTarget(renderer_, nullptr) == 0;
+  }
+  return false;
+}
+
+void Canvas::Fill(Surface surface, Colour colour) {
+  if (!Select(surface)) return;
+  SDL_SetRenderDrawColor(renderer_, colour.R, colour.G, colour.B, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Canvas::FillRect(Surface surface, const SDL_Rect& rect, Colour colour, std::uint8_t alpha) {
+  if (!Select(surface)) return;
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, colour.R, colour.G, colour.B, alpha);
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Canvas::DrawItem(Surface surface, const ImageItem* item, int x, int y, int frame) {
+  SDL_Rect src;
+  if (item == nullptr || !item->FrameRect(frame, &src) || !Select(surface)) return;
+  const SDL_Rect dst{x, y, src.w, src.h};
+  SDL_SetTextureAlphaMod(item->Texture, 255);
+  SDL_RenderCopy(renderer_, item->Texture, &src, &dst);
+}
+
+void Canvas::StretchItem(Surface surface, const ImageItem* item, const SDL_Rect& rect, int frame) {
+  AlphaItem(surface, item, rect, frame, 255);
+}
+
+void Canvas::AlphaItem(Surface surface, const ImageItem* item, const SDL_Rect& rect, int frame,
+                       int alpha) {
+  SDL_Rect src;
+  if (item == nullptr || rect.w <= 0 || rect.h <= 0 || !item->FrameRect(frame, &src) ||
+      !Select(surface)) {
+    return;
+  }
+  SDL_SetTextureAlphaMod(item->Texture, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+  SDL_RenderCopy(renderer_, item->Texture, &src, &rect);
+  SDL_SetTextureAlphaMod(item->Texture, 255);
+}
+
+SDL_Texture* Canvas::TextPicture(const FontSpec& font, Colour colour, std::string_view text, int* w,
+                                 int* h) {
+  std::string key = font.Name + '\x1f' + std::to_string(font.Points) + (font.Bold ? 'b' : '-') +
+                    (font.Italic ? 'i' : '-') + std::to_string(colour.R) + ',' +
+                    std::to_string(colour.G) + ',' + std::to_string(colour.B) + '\x1f';
+  key.append(text);
+  auto it = text_pictures_.find(key);
+  if (it != text_pictures_.end()) {
+    text_age_.splice(text_age_.begin(), text_age_, it->second.age);
+    *w = it->second.w;
+    *h = it->second.h;
+    return it->second.texture;
+  }
+  TTF_Font* ttf = fonts_.Get(font);
+  if (ttf == nullptr) return nullptr;
+  const std::string copy(text);
+  SDL_Surface* pixels =
+      TTF_RenderUTF8_Blended(ttf, copy.c_str(), SDL_Color{colour.R, colour.G, colour.B, 255});
+  if (pixels == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+  const int tw = pixels->w;
+  const int th = pixels->h;
+  SDL_FreeSurface(pixels);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (text_pictures_.size() >= kTextPictureLimit) {
+    auto oldest = text_pictures_.find(text_age_.back());
+    SDL_DestroyTexture(oldest->second.texture);
+    text_pictures_.erase(oldest);
+    text_age_.pop_back();
+  }
+  text_age_.push_front(key);
+  text_pictures_.emplace(std::move(key), TextPictureEntry{texture, tw, th, text_age_.begin()});
+  *w = tw;
+  *h = th;
+  return texture;
+}
+
+void Canvas::DropTextPictures() {
+  for (auto& [key, entry] : text_pictures_) SDL_DestroyTexture(entry.texture);
+  text_pictures_.clear();
+  text_age_.clear();
+}
+
+void Canvas::Text(Surface surface, const FontSpec& font, Colour colour, int x, int y,
+                  std::string_view text) {
+  if (text.empty()) return;
+  int w = 0;
+  int h = 0;
+  SDL_Texture* picture = TextPicture(font, colour, text, &w, &h);
+  if (picture == nullptr || !Select(surface)) return;
+  const SDL_Rect dst{x, y, w, h};
+  SDL_RenderCopy(renderer_, picture, nullptr, &dst);
+}
+
+SDL_Point Canvas::MeasureText(const FontSpec& font, std::string_view text) {
+  TTF_Font* ttf = fonts_.Get(font);
+  if (ttf == nullptr) return SDL_Point{0, 0};
+  int w = 0;
+  int h = 0;
+  const std::string copy(text);
+  if (TTF_SizeUTF8(ttf, copy.c_str(), &w, &h) != 0) return SDL_Point{0, 0};
+  return SDL_Point{w, h};
+}
+
+void Canvas::Polyline(Surface surface, Colour colour, int pen_width,
+                      std::span<const SDL_Point> points) {
+  if (points.empty() || pen_width <= 0 || !Select(surface)) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const float half = static_cast<float>(pen_width) / 2.0F;
+  std::vector<SDL_Vertex> tris;
+  tris.reserve(points.size() * 36);
+  // Pixel centres, so a pen of width 3 on row y covers rows y - 1 .. y + 1.
+  auto centre = [](SDL_Point p) {
+    return SDL_FPoint{static_cast<float>(p.x) + 0.5F, static_cast<float>(p.y) + 0.5F};
+  };
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const SDL_FPoint a = centre(points[i]);
+    const SDL_FPoint b = centre(points[i + 1]);
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0.0F) continue;
+    const float nx = -dy / len * half;
+    const float ny = dx / len * half;
+    const SDL_Vertex q[4] = {Vertex(a.x + nx, a.y + ny, colour), Vertex(a.x - nx, a.y - ny, colour),
+                             Vertex(b.x - nx, b.y - ny, colour),
+                             Vertex(b.x + nx, b.y + ny, colour)};
+    for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back(q[k]);
+  }
+  // Round joins and ends, as a wide pen draws them.
+  constexpr int kSides = 12;
+  for (SDL_Point p : points) {
+    const SDL_FPoint c = centre(p);
+    for (int s = 0; s < kSides; ++s) {
+      const float a0 = static_cast<float>(s) * 2.0F * static_cast<float>(M_PI) / kSides;
+      const float a1 = static_cast<float>(s + 1) * 2.0F * static_cast<float>(M_PI) / kSides;
+      tris.push_back(Vertex(c.x, c.y, colour));
+      tris.push_back(Vertex(c.x + half * std::cos(a0), c.y + half * std::sin(a0), colour));
+      tris.push_back(Vertex(c.x + half * std::cos(a1), c.y + half * std::sin(a1), colour));
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
+}
+
+void Canvas::CopySurface(Surface from, Surface to, const SDL_Rect& rect) {
+  SDL_Texture* source = from == Surface::Main ? main_ : from == Surface::Reel ? reel_ : nullptr;
+  if (source == nullptr || from == to || !Select(to)) return;
+  SDL_RenderCopy(renderer_, source, nullptr, &rect);
+}
+
+void Canvas::SetTopInset(int pixels) {
+  top_inset_ = std::max(0, pixels);
+}
+
+SDL_Rect Canvas::DrawingArea() const {
+  int w = kMainWidth;
+  int h = kMainHeight;
+  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const int inset = std::min(top_inset_, std::max(0, h - 1));
+  return SDL_Rect{0, inset, w, h - inset};
+}
+
+void Canvas::SetReelWindow(const SDL_Rect& rect) {
+  reel_window_ = rect;
+}
+
+SDL_Rect Canvas::ReelPictureRect() const {
+  const SDL_Rect area = DrawingArea();
+  SDL_Rect win{area.x + reel_window_.x, area.y + reel_window_.y, reel_window_.w, reel_window_.h};
+  if (win.w == reel_w_ && win.h == reel_h_) return win;
+  const double scale =
+      std::min(static_cast<double>(win.w) / reel_w_, static_cast<double>(win.h) / reel_h_);
+  const int w = static_cast<int>(std::lround(reel_w_ * scale));
+  const int h = static_cast<int>(std::lround(reel_h_ * scale));
+  return SDL_Rect{win.x + (win.w - w) / 2, win.y + (win.h - h) / 2, w, h};
+}
+
+SDL_Point Canvas::MainPointFromWindow(int x, int y) const {
+  const SDL_Rect area = DrawingArea();
+  if (area.w <= 0 || area.h <= 0) return SDL_Point{x, y};
+  return SDL_Point{
+      static_cast<int>(std::lround(static_cast<double>(x - area.x) * kMainWidth / area.w)),
+      static_cast<int>(std::lround(static_cast<double>(y - area.y) * kMainHeight / area.h))};
+}
+
+bool Canvas::ReelPointFromWindow(int x, int y, SDL_Point* point) const {
+  const SDL_Rect pic = ReelPictureRect();
+  const SDL_Point p{x, y};
+  if (!reel_window_visible_ || pic.w <= 0 || pic.h <= 0 || !SDL_PointInRect(&p, &pic)) {
+    return false;
+  }
+  *point = SDL_Point{(x - pic.x) * reel_w_ / pic.w, (y - pic.y) * reel_h_ / pic.h};
+  return true;
+}
+
+int Canvas::AddOverlay(Overlay overlay) {
+  overlays_.push_back(OverlayEntry{next_overlay_, std::move(overlay)});
+  return next_overlay_++;
+}
+
+void Canvas::RemoveOverlay(int handle) {
+  std::erase_if(overlays_, [handle](const OverlayEntry& e) { return e.handle == handle; });
+}
+
+void Canvas::Compose() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect area = DrawingArea();
+  if (main_ != nullptr) SDL_RenderCopy(renderer_, main_, nullptr, &area);
+  if (reel_window_visible_ && reel_ != nullptr) {
+    const SDL_Rect pic = ReelPictureRect();
+    SDL_RenderCopy(renderer_, reel_, nullptr, &pic);
+  }
+  composing_ = true;
+  for (const OverlayEntry& overlay : overlays_) {
+    overlay.draw(*this);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  composing_ = false;
+}
+
+void Canvas::Present(Surface surface) {
+  Compose();
+  SDL_RenderPresent(renderer_);
+  ++frames_presented_;
+  if (!paced_ || (surface == Surface::Reel && !reel_blank_wait_)) {
+    pacer_.Reset();
+    return;
+  }
+  pacer_.AfterPresent();
+}
+
+void Canvas::SetReelVerticalBlankWait(bool wait) {
+  if (wait == reel_blank_wait_) return;
+  reel_blank_wait_ = wait;
+  // The renderer's own wait serves every present; without it the spin runs unsynchronised.
+  SDL_RenderSetVSync(renderer_, wait ? 1 : 0);
+}
+
+void Canvas::Refresh() {
+  Compose();
+  SDL_RenderPresent(renderer_);
+  ++frames_presented_;
+}
+
+std::vector<std::uint32_t> Canvas::ReadSurface(Surface surface) {
+  if (surface == Surface::Window) {
+    int w = 0;
+    int h = 0;
+    return ReadComposedFrame(&w, &h);
+  }
+  const SDL_Point size = Size(surface);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
+  if (!Select(surface) || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                               pixels.data(), size.x * 4) != 0) {
+    pixels.clear();
+  }
+  return pixels;
+}
+
+std::vector<std::uint32_t> Canvas::ReadComposedFrame(int* width, int* height) {
+  Compose();
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
+      0) {
+    pixels.clear();
+  }
+  *width = w;
+  *height = h;
+  return pixels;
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,137 @@
+#include "platform/sdl/game_window.h"
+
+#include <algorithm>
+
+namespace zolbrant {
+
+ScreenMode GetCurrentScreenSettings(int display) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return ScreenMode{};
+  return ScreenMode{mode.w, mode.h, mode.refresh_rate,
+                    static_cast<int>(SDL_BITSPERPIXEL(mode.format))};
+}
+
+GameWindow::~GameWindow() {
+  RestoreDisplayMode();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+ScreenMode GameWindow::Screen() const {
+  const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
+  return GetCurrentScreenSettings(display < 0 ? 0 : display);
+}
+
+int GameWindow::ChangeRes(int width, int height, int refresh, int bits) {
+  if (window_ == nullptr) return -1;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  // The exact size and refresh; among those, the wanted depth if the display has it.
+  SDL_DisplayMode chosen{};
+  bool found = false;
+  const int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    if (mode.w != width || mode.h != height) continue;
+    // Displays report 59 for a 59.94 Hz "60"; an unknown rate is taken for what was asked.
+    const bool rate_ok = mode.refresh_rate == refresh || mode.refresh_rate == 0 ||
+                         (refresh == 60 && mode.refresh_rate == 59);
+    if (!rate_ok) continue;
+    const bool depth_ok = static_cast<int>(SDL_BITSPERPIXEL(mode.format)) == bits;
+    if (!found || depth_ok) {
+      chosen = mode;
+      found = true;
+      if (depth_ok) break;
+    }
+  }
+  if (!found) return -1;
+  if (SDL_SetWindowDisplayMode(window_, &chosen) != 0) return -1;
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return -1;
+  return Screen().Width == width ? 0 : -1;
+}
+
+int GameWindow::SwitchTo800(int bits) {
+  if (ChangeRes(800, 600, 75, bits) == 0) return 0;
+  return ChangeRes(800, 600, 60, 16);
+}
+
+bool GameWindow::Open(const WindowOptions& options, std::string* error) {
+  options_ = options;
+  start_mode_ = GetCurrentScreenSettings(0);
+  window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             800, 600 + options.TopInset, SDL_WINDOW_HIDDEN);
+  if (window_ == nullptr) {
+    if (error != nullptr) *error = SDL_GetError();
+    return false;
+  }
+
+  if (options.ForceFullScreen || start_mode_.Width == 800) {
+    resolution_changed_ = SwitchTo800(options.ThirtyTwoBit ? 32 : 16) == 0;
+    if (!resolution_changed_) SDL_SetWindowFullscreen(window_, 0);
+  }
+  const ScreenMode screen = Screen();
+  if (screen.Width == 800) {
+    mode_ = WindowMode::FullScreen800;
+    // A desktop that is 800 wide already is used as it is.
+    if (!resolution_changed_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (options.RunInWindow) {
+    mode_ = WindowMode::Window;
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, 800, 600 + options.TopInset);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    mode_ = WindowMode::ScaledFullScreen;
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_Rect usable{0, 0, screen.Width, screen.Height};
+    SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+    SDL_SetWindowPosition(window_, usable.x, usable.y);
+    SDL_SetWindowSize(window_, usable.w, usable.h);
+    SDL_MaximizeWindow(window_);
+  }
+
+  renderer_ = SDL_CreateRenderer(
+      window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer_ == nullptr) {
+    if (error != nullptr) *error = SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  return true;
+}
+
+bool GameWindow::RecoverLostMode() {
+  if (!options_.ForceFullScreen || !resolution_changed_ || Screen().Width == 800) return false;
+  return SwitchTo800(16) == 0;
+}
+
+void GameWindow::RestoreDisplayMode() {
+  if (resolution_changed_ && window_ != nullptr) SDL_SetWindowFullscreen(window_, 0);
+  resolution_changed_ = false;
+}
+
+void GameWindow::SetTitle(const std::string& title) {
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool GameWindow::Minimised() const {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void GameWindow::Minimise() {
+  if (window_ != nullptr) SDL_MinimizeWindow(window_);
+}
+
+void GameWindow::FlashTaskbar() {
+  if (window_ != nullptr) SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+namespace zolbrant {
+
+// One picture held by the renderer, cut into equally sized frames numbered from 0, left to
+// right, then top to bottom. A frame size of 0 means the whole picture.
+struct ImageItem {
+  std::string Name;
+  SDL_Texture* Texture = nullptr;
+  int Width = 0;
+  int Height = 0;
+  int FrameWidth = 0;
+  int FrameHeight = 0;
+
+  int FrameW() const { return FrameWidth > 0 ? FrameWidth : Width; }
+  int FrameH() const { return FrameHeight > 0 ? FrameHeight : Height; }
+  int Columns() const { return FrameW() > 0 ? Width / FrameW() : 0; }
+  int Rows() const { return FrameH() > 0 ? Height / FrameH() : 0; }
+  int FrameCount() const { return Columns() * Rows(); }
+
+  // The part of the picture that holds one frame; false for a frame it does not have.
+  bool FrameRect(int frame, SDL_Rect* rect) const {
+    if (Texture == nullptr || frame < 0 || frame >= FrameCount()) return false;
+    const int columns = Columns();
+    *rect =
+        SDL_Rect{(frame % columns) * FrameW(), (frame / columns) * FrameH(), FrameW(), FrameH()};
+    return true;
+  }
+};
+
+}  // namespace zolbrant

@@ -1,0 +1,167 @@
+#include "presentation/image_list.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/symbols.h"
+#include "presentation/artwork.h"
+
+namespace zolbrant {
+namespace {
+
+struct PictureSpec {
+  std::string_view name;
+  int frame_width;
+  int frame_height;
+  bool black_is_clear;
+};
+
+// Pictures found by name, with the frame layout stored with them.
+constexpr std::array<PictureSpec, 16> kNamedPictures = {{
+    {"RS", 0, 0, false},
+    {"GameBG", 0, 0, false},
+    {"Main Background", 0, 0, false},
+    {"Menuscreen", 0, 0, false},
+    {"Buttons", 800, 90, false},
+    {"Paytable", 0, 0, false},
+    {"HSBack", 0, 0, false},
+    {"DRB", 60, 60, false},
+    {"RChip", 0, 0, false},
+    {"RTBackNew", 0, 0, false},
+    {"RTWheelNew", 295, 275, false},
+    {"RTRedblackNew", 0, 0, false},
+    {"RTSelector", 0, 0, false},
+    {"RTNewRedblack", 0, 0, false},
+    {"Flower feature", 400, 600, false},
+    {"LargeSundisk", 0, 0, true},
+}};
+
+constexpr int kSymbolFrameWidth = 135;
+constexpr int kSymbolFrameHeight = 128;
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+PictureSource EmbeddedArtwork() {
+  return [](std::string_view name) -> std::span<const std::uint8_t> {
+    const EmbeddedPicture* picture = FindEmbeddedPicture(name);
+    if (picture == nullptr) return {};
+    return {reinterpret_cast<const std::uint8_t*>(picture->Data), picture->Size};
+  };
+}
+
+ImageList::ImageList(SDL_Renderer* renderer, PictureSource source)
+    : renderer_(renderer), source_(std::move(source)) {
+  // Symbols 1..14 by id; 0 has no picture.
+  for (int id = 1; id <= kSymbolCount; ++id) {
+    auto entry = std::make_unique<Entry>();
+    entry->item.Name = std::string(kSymbolPictureNames[static_cast<std::size_t>(id)]);
+    entry->item.FrameWidth = kSymbolFrameWidth;
+    entry->item.FrameHeight = kSymbolFrameHeight;
+    entry->index = id;
+    Load(*entry);
+    entries_.push_back(std::move(entry));
+  }
+  for (const PictureSpec& spec : kNamedPictures) {
+    auto entry = std::make_unique<Entry>();
+    entry->item.Name = std::string(spec.name);
+    entry->item.FrameWidth = spec.frame_width;
+    entry->item.FrameHeight = spec.frame_height;
+    entry->black_is_clear = spec.black_is_clear;
+    Load(*entry);
+    entries_.push_back(std::move(entry));
+  }
+  SetStandardFrameWidths();
+}
+
+ImageList::~ImageList() {
+  for (auto& entry : entries_) {
+    if (entry->item.Texture != nullptr) SDL_DestroyTexture(entry->item.Texture);
+  }
+}
+
+bool ImageList::Load(Entry& entry) {
+  if (entry.item.Texture != nullptr) {
+    SDL_DestroyTexture(entry.item.Texture);
+    entry.item.Texture = nullptr;
+  }
+  if (!source_) return false;
+  const std::span<const std::uint8_t> bytes = source_(entry.item.Name);
+  if (bytes.empty()) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (rw == nullptr) return false;
+  SDL_Surface* pixels = IMG_Load_RW(rw, 1);
+  if (pixels == nullptr) return false;
+  if (entry.black_is_clear && !SDL_ISPIXELFORMAT_ALPHA(pixels->format->format)) {
+    SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, 0, 0, 0));
+  }
+  entry.item.Texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+  entry.item.Width = pixels->w;
+  entry.item.Height = pixels->h;
+  SDL_FreeSurface(pixels);
+  if (entry.item.Texture == nullptr) return false;
+  SDL_SetTextureBlendMode(entry.item.Texture, SDL_BLENDMODE_BLEND);
+  // Zoomed pictures (the sun disk, stretched screens) look better filtered.
+  SDL_SetTextureScaleMode(entry.item.Texture, SDL_ScaleModeLinear);
+  return true;
+}
+
+const ImageItem* ImageList::Item(int index) const {
+  for (const auto& entry : entries_) {
+    if (entry->index == index) return entry->item.Texture != nullptr ? &entry->item : nullptr;
+  }
+  return nullptr;
+}
+
+const ImageItem* ImageList::Find(std::string_view name) const {
+  for (const auto& entry : entries_) {
+    if (SameName(entry->item.Name, name)) {
+      return entry->item.Texture != nullptr ? &entry->item : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+ImageItem* ImageList::FindMutable(std::string_view name) {
+  for (auto& entry : entries_) {
+    if (SameName(entry->item.Name, name)) return &entry->item;
+  }
+  return nullptr;
+}
+
+const ImageItem* ImageList::Add(std::string_view name, int frame_width, int frame_height) {
+  if (const ImageItem* existing = Find(name)) return existing;
+  auto entry = std::make_unique<Entry>();
+  entry->item.Name = std::string(name);
+  entry->item.FrameWidth = frame_width;
+  entry->item.FrameHeight = frame_height;
+  if (!Load(*entry)) return nullptr;
+  entries_.push_back(std::move(entry));
+  return &entries_.back()->item;
+}
+
+void ImageList::SetStandardFrameWidths() {
+  SetFrameWidth("Scatter", 135);
+  SetFrameWidth("Wildcard", 135);
+  SetFrameWidth("RTWheelNew", 295);
+  SetFrameWidth("DRB", 45);
+}
+
+void ImageList::SetFrameWidth(std::string_view name, int width) {
+  if (ImageItem* item = FindMutable(name)) item->FrameWidth = width;
+}
+
+void ImageList::Reload() {
+  for (auto& entry : entries_) Load(*entry);
+}
+
+}  // namespace zolbrant

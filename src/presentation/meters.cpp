@@ -1,0 +1,63 @@
+#include "presentation/meters.h"
+
+#include <cmath>
+
+#include "engine/text_format.h"
+#include "presentation/text_drawing.h"
+
+namespace zolbrant {
+
+MeterTexts FormatMeters(const GameSession& session, double shown_win, bool in_money) {
+  const double bet = static_cast<double>(session.LinesPlayed) * session.BetPerLine;
+  if (!in_money) {
+    return MeterTexts{
+        std::to_string(static_cast<long long>(session.LinesPlayed) * session.BetPerLine),
+        FormatValue("%-.0n", shown_win), FormatValue("%-.0n", std::fabs(session.Credits))};
+  }
+  const double credit = session.Denomination.ToDouble();
+  return MeterTexts{FormatValue("%-.2m", bet * credit), FormatValue("%-.2m", shown_win * credit),
+                    FormatValue("%-.2m", std::fabs(session.Credits) * credit)};
+}
+
+void Meters::DrawBackgroundPicture() {
+  const ImageItem* background = screen_.Images.Find("GameBG");
+  if (background == nullptr) {
+    screen_.Surfaces.Fill(Surface::Main, kBlack);
+    return;
+  }
+  screen_.Surfaces.StretchItem(Surface::Main, background,
+                               SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight}, 0);
+}
+
+void Meters::DrawBar() {
+  const ImageItem* bar = screen_.Images.Find("Buttons");
+  if (bar == nullptr) return;
+  const int frame = screen_.Session.AutoplayActive ? 5 : 0;
+  screen_.Surfaces.DrawItem(Surface::Main, bar, 0, Canvas::kMainHeight - bar->FrameH(), frame);
+}
+
+void Meters::DrawGameBackground() {
+  screen_.Surfaces.Fill(Surface::Main, kBlack);
+  DrawBackgroundPicture();
+  DrawBar();
+  screen_.Surfaces.Present(Surface::Main);
+}
+
+void Meters::DrawMeters(double shown_win, bool present) {
+  GameSession& s = screen_.Session;
+  if (s.FlowerBonusRunning) return;
+  s.CurrentWin = std::fabs(s.CurrentWin);
+  DrawBackgroundPicture();
+  DrawBar();
+  const MeterTexts texts = FormatMeters(s, shown_win, screen_.Settings.ShowWinsInDollars);
+  const int size = kMeterFontBase - 3;
+  DrawPlainText(screen_.Surfaces, texts.Bet, "Verdana", kBetMeterX, kMeterY, size, true, false,
+                kWhite);
+  DrawPlainText(screen_.Surfaces, texts.Win, "Verdana", kWinMeterX, kMeterY, size, true, false,
+                kWhite);
+  DrawPlainText(screen_.Surfaces, texts.Credits, "Verdana", kCreditsMeterX, kMeterY, size, true,
+                false, kWhite);
+  if (present) screen_.Surfaces.Present(Surface::Main);
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,118 @@
+// The canvas, the picture list and the composition of the two surfaces on the window.
+#include "gui/screen_fixture.h"
+#include "platform/sdl/frame_pacer.h"
+
+namespace zolbrant::gui_test {
+namespace {
+
+using CanvasTest = ScreenTest;
+
+TEST_F(CanvasTest, PicturesAreFoundByIdOrByNameIgnoringCase) {
+  ImageList& images = window_->Images();
+  EXPECT_EQ(images.Item(0), nullptr) << "the blank symbol has no picture";
+  ASSERT_NE(images.Item(kKing), nullptr);
+  EXPECT_EQ(images.Item(kKing), images.Find("kInG"));
+  EXPECT_EQ(images.Find("largesundisk"), images.Find("LargeSundisk"));
+  EXPECT_EQ(images.Find("No Such Picture"), nullptr);
+  EXPECT_EQ(images.Find("DRB"), nullptr) << "the test pictures have no cards";
+  EXPECT_EQ(images.Item(kScatter)->FrameCount(), 60);
+  EXPECT_EQ(images.Item(kWildcard)->FrameCount(), 26);
+  EXPECT_EQ(images.Item(kTlaloc)->FrameCount(), 1) << "a 138 x 140 picture holds one frame";
+  EXPECT_EQ(images.Find("Buttons")->FrameCount(), 13);
+  EXPECT_EQ(images.Find("Flower feature")->FrameCount(), 2);
+}
+
+TEST_F(CanvasTest, MissingPicturesAndFramesDrawNothing) {
+  Surfaces().Fill(Surface::Reel, kBlack);
+  const std::vector<std::uint32_t> before = Surfaces().ReadSurface(Surface::Reel);
+  Surfaces().DrawItem(Surface::Reel, nullptr, 0, 0, 0);
+  Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kKing), 0, 0, 1);
+  Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kWildcard), 0, 0, 26);
+  Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kScatter), 0, 0, -1);
+  Surfaces().StretchItem(Surface::Reel, window_->Images().Find("nothing"), SDL_Rect{0, 0, 50, 50},
+                         0);
+  EXPECT_EQ(Surfaces().ReadSurface(Surface::Reel), before);
+  // Frames run left to right, then top to bottom.
+  Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kWildcard), 0, 0, 14);
+  EXPECT_EQ(Read(Surface::Reel).At(10, 10), SymbolColour(kWildcard, 14));
+}
+
+TEST_F(CanvasTest, TheCardPicturesAreCutAtTheWidthsTheGameSetsWhateverTheyStore) {
+  static const std::vector<std::uint8_t> cards = [] {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 420, 60, 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<std::uint8_t> png(200000);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    png.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return png;
+  }();
+  ImageList images(Surfaces().Renderer(),
+                   [](std::string_view name) -> std::span<const std::uint8_t> {
+                     if (Lower(std::string(name)) == "drb") return cards;
+                     return {};
+                   });
+  ASSERT_NE(images.Find("drb"), nullptr);
+  EXPECT_EQ(images.Find("DRB")->FrameCount(), 9) << "45 wide after the standard widths";
+  images.SetFrameWidth("DRB", 60);
+  EXPECT_EQ(images.Find("DRB")->FrameCount(), 7);
+  images.SetStandardFrameWidths();
+  EXPECT_EQ(images.Find("DRB")->FrameW(), 45);
+}
+
+TEST_F(CanvasTest, TheFrameShowsTheMainSurfaceStretchedAndTheReelsInTheirWindow) {
+  window_->EnterGameScreen();
+  Pixels frame = ReadFrame();
+  ASSERT_EQ(frame.Width, 800);
+  ASSERT_EQ(frame.Height, 600);
+  EXPECT_EQ(frame.At(20, 20), kGameBackground);
+  EXPECT_EQ(frame.At(48 + 67, 123 + 64), SymbolColour(session_.WindowSymbols[1]));
+  EXPECT_EQ(frame.At(48 + 702, 123 + 383), SymbolColour(session_.WindowSymbols[15]));
+  EXPECT_EQ(frame.At(47, 200), kGameBackground);
+
+  // Points on the window map back to the surfaces.
+  const SDL_Point main = Surfaces().MainPointFromWindow(400, 300);
+  EXPECT_EQ(main.x, 400);
+  EXPECT_EQ(main.y, 300);
+  SDL_Point reel{};
+  ASSERT_TRUE(Surfaces().ReelPointFromWindow(48 + 142, 123 + 5, &reel));
+  EXPECT_EQ(reel.x, 142);
+  EXPECT_EQ(reel.y, 5);
+  EXPECT_FALSE(Surfaces().ReelPointFromWindow(20, 20, &reel));
+
+  // A menu bar above the drawing area moves everything down.
+  Surfaces().SetTopInset(20);
+  EXPECT_EQ(Surfaces().MainPointFromWindow(0, 20).y, 0);
+  Surfaces().SetTopInset(0);
+
+  // Before the first game the reel window is hidden.
+  Surfaces().ShowReelWindow(false);
+  frame = ReadFrame();
+  EXPECT_EQ(frame.At(48 + 67, 123 + 64), kGameBackground);
+}
+
+TEST(FramePacer, HoldsEarlyFramesToTheRefreshBeatAndNeverCatchesUp) {
+  using Clock = FramePacer::Clock;
+  FramePacer pacer;
+  pacer.SetRefreshRate(0);
+  EXPECT_EQ(pacer.RefreshRate(), 60) << "unknown rates count as 60 Hz";
+  pacer.SetRefreshRate(75);
+  EXPECT_EQ(pacer.RefreshRate(), 75);
+  pacer.SetRefreshRate(60);
+  const Clock::time_point t0{};
+  EXPECT_EQ(pacer.NextPresentTime(t0), t0) << "the first frame goes at once";
+  // A frame 2 ms later waits for the next beat.
+  const Clock::time_point beat1 = t0 + pacer.Period();
+  EXPECT_EQ(pacer.NextPresentTime(t0 + std::chrono::milliseconds(2)), beat1);
+  // A frame that a synchronised driver returned on the beat is not held.
+  const Clock::time_point on_beat = beat1 + pacer.Period() - std::chrono::microseconds(300);
+  EXPECT_EQ(pacer.NextPresentTime(on_beat), on_beat);
+  // A late frame starts a new beat from where it is.
+  const Clock::time_point late = on_beat + std::chrono::milliseconds(100);
+  EXPECT_EQ(pacer.NextPresentTime(late), late);
+  EXPECT_EQ(pacer.NextPresentTime(late + std::chrono::milliseconds(1)), late + pacer.Period());
+}
+
+}  // namespace
+}  // namespace zolbrant::gui_test
