@@ -25,7 +25,7 @@ inline constexpr Window kLosingWindow = {kKing, kQueen, kJack, kAce, kThing,  //
 
 class RecordingPresenter final : public GamePresenter {
  public:
-  std::vector<std::string> FeatureLabels;  // every caption the feature label showed
+  std::vector<std::string> FeatureLabels;  // every caption the feature label changed to
   std::vector<std::string> PayoutCaptions;
   std::vector<std::string> MultiplierTexts;
   std::vector<double> Meters;
@@ -61,7 +61,9 @@ class RecordingPresenter final : public GamePresenter {
   void ResetWinDisplay() override {}
   void FlashTick() override {}
   void UpdateFeatureLabel(const std::string& text, bool visible) override {
-    if (visible) FeatureLabels.push_back(text);
+    if (visible && (FeatureLabels.empty() || FeatureLabels.back() != text)) {
+      FeatureLabels.push_back(text);
+    }
   }
   void PlaceFeatureLabels() override {}
   void SetMultiplierText(const std::string& text) override { MultiplierTexts.push_back(text); }
