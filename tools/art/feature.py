@@ -1,5 +1,6 @@
 """Pictures of the free-games feature: the large sun disk and the flower bonus gate."""
 
+import math
 import parts as P
 import style as S
 import symbols as Y
@@ -71,54 +72,88 @@ def large_sundisk(doc):
 def flower_gate(doc):
     """A jade garden gate in two halves (frames of 400 x 600) that meet in the middle."""
     parts = []
-    door = doc.linear("door", [(0, "#1E7A5C"), (0.5, "#0E5A44"), (1, "#063A2C")], 0, 0, 100, 100)
+    door = doc.linear("door", [(0, "#2A9070"), (0.5, "#0F6048"), (1, "#063A2C")], 0, 0, 100, 100)
     for x0 in (0, 400):
+        outer = x0 if x0 == 0 else x0 + 400
         parts.append(el("rect", x=x0, y=0, width=400, height=600, fill=door))
         parts.append(el("rect", x=x0, y=0, width=400, height=600, fill="#808080",
                         filter=S.grain(doc, "door-grain", 13, 0.7, 0.25, 0.08)))
-        # Carved panels.
-        for (px, py, pw, ph) in ((x0 + 34, 120, 332, 190), (x0 + 34, 330, 332, 236)):
-            parts.append(g(el("path", d=rounded_rect_path(px, py, pw, ph, 10), fill="#0A4A38"),
-                           filter=S.inner_shadow(doc, 3, 4, 3, 0.9)))
+        # Upper panel: a gold trellis.
+        ux, uy, uw, uh = x0 + 34, 128, 332, 168
+        parts.append(g(el("path", d=rounded_rect_path(ux, uy, uw, uh, 10), fill="#0A4434"),
+                       filter=S.inner_shadow(doc, 3, 4, 3, 0.9)))
+        lattice = []
+        for k in range(-12, 14):
+            x = ux + k * 28
+            lattice.append(f"M{fmt(x)},{fmt(uy)} L{fmt(x + uh)},{fmt(uy + uh)}")
+            lattice.append(f"M{fmt(x + uh)},{fmt(uy)} L{fmt(x)},{fmt(uy + uh)}")
+        clip = doc.clip(f"trellis-{x0}", el("path", d=rounded_rect_path(ux + 6, uy + 6, uw - 12, uh - 12, 6)))
+        parts.append(g(g(el("path", d=" ".join(lattice), stroke=S.gold(doc, "v"), stroke_width=3, fill="none"),
+                         filter=S.bevel_shadow(doc, depth=1.5, soft=0.7, dx=1.5, dy=2, blur=1.5, opacity=0.8)),
+                       clip_path=clip))
+        # Lower panel: flowers in relief on a vine.
+        lx, ly, lw, lh = x0 + 34, 316, 332, 240
+        parts.append(g(el("path", d=rounded_rect_path(lx, ly, lw, lh, 10), fill="#0A4434"),
+                       filter=S.inner_shadow(doc, 3, 4, 3, 0.9)))
+        for (px, py, pw, ph) in ((ux, uy, uw, uh), (lx, ly, lw, lh)):
             parts.append(el("path", d=rounded_rect_path(px - 5, py - 5, pw + 10, ph + 10, 14), fill="none",
-                            stroke=S.gold(doc, "v"), stroke_width=3.5,
+                            stroke=S.gold(doc, "v"), stroke_width=4,
                             filter=S.bevel(doc, depth=2, soft=1, shine=0.8)))
-        # Vines in the panels.
-        parts.append(vine(doc, x0 + 50, 540, x0 + 350, 350, flip=x0 > 0))
-        # Door studs along the outer edges.
+        fx = x0 + 100 if x0 == 0 else x0 + 300
+        sgn = 1 if x0 == 0 else -1
+        parts.append(vine(doc, (fx - 40 * sgn, 548), (fx - 70 * sgn, 470), (fx + 120 * sgn, 460),
+                          (fx + 200 * sgn, 334)))
+        parts.append(Y.flower_figure(doc, fx, 470, 0.75))
+        parts.append(Y.flower_figure(doc, fx + (60 if x0 == 0 else -60), 370, 0.45))
+        # Door studs along the outer edge and the hinges.
+        sx = outer + 16 if x0 == 0 else outer - 16
         for y in range(40, 600, 48):
-            sx = x0 + 16 if x0 == 0 else x0 + 384
             parts.append(el("circle", cx=sx, cy=y, r=5, fill=S.gold(doc, "r"), stroke=S.GOLD_LINE, stroke_width=1,
                             filter=S.bevel(doc, depth=1.5, soft=0.8, shine=0.9)))
     # Lintel with the title, spanning both halves.
-    parts.append(el("rect", x=0, y=0, width=800, height=96,
+    parts.append(el("rect", x=0, y=0, width=800, height=98,
                     fill=doc.linear("gate-lintel", [(0, "#3A3140"), (1, "#1A1520")], 0, 0, 0, 100)))
-    parts.append(el("rect", x=0, y=0, width=800, height=96, fill="#808080",
+    parts.append(el("rect", x=0, y=0, width=800, height=98, fill="#808080",
                     filter=S.grain(doc, "gate-lintel-grain", 21, 0.8, 0.3, 0.06)))
-    parts.append(P.fret_band(doc, 0, 96, 800, 16))
+    parts.append(P.fret_band(doc, 0, 98, 800, 16))
+    parts.append(P.sun_medallion(doc, 60, 50, 20))
+    parts.append(P.sun_medallion(doc, 740, 50, 20))
     parts.append(P.title(doc, "FLOWER BONUS", 400, 70, 54, spacing=5))
+    # Threshold.
+    parts.append(el("rect", x=0, y=566, width=800, height=34,
+                    fill=doc.linear("threshold", [(0, "#3A3140"), (1, "#141018")], 0, 0, 0, 100)))
+    parts.append(P.gold_rule(doc, 0, 800, 566, 2.5))
     # The seam where the halves meet, and the great flower across it.
-    parts.append(el("rect", x=398, y=112, width=4, height=488, fill=S.gold(doc, "h")))
-    parts.append(el("circle", cx=400, cy=330, r=150, fill=doc.radial("gate-halo", [(0, ("#B8FFE8", 0.55)),
-                                                                               (0.6, ("#2EC4C6", 0.2)),
+    parts.append(el("rect", x=396, y=114, width=8, height=452, fill="#04261C"))
+    parts.append(el("rect", x=398, y=114, width=4, height=452, fill=S.gold(doc, "h")))
+    parts.append(el("circle", cx=400, cy=330, r=160, fill=doc.radial("gate-halo", [(0, ("#B8FFE8", 0.6)),
+                                                                               (0.6, ("#2EC4C6", 0.22)),
                                                                                (1, ("#2EC4C6", 0))])))
-    parts.append(el("circle", cx=400, cy=330, r=128, fill="#0A3A2E", stroke=S.gold(doc, "v"), stroke_width=6,
+    parts.append(P.sun_rays_ring(doc, 400, 330, 128, 150, 32))
+    parts.append(el("circle", cx=400, cy=330, r=128, fill="#0A3A2E", stroke=S.gold(doc, "v"), stroke_width=7,
                     filter=S.bevel_shadow(doc, depth=3, soft=2, dx=3, dy=4, blur=4, opacity=0.7)))
-    parts.append(Y.flower_figure(doc, 400, 330, 2.45))
-    parts.append(S.outlined_text("EVERY FLOWER HELD WINS A FREE GAME", 400, 585, 17, fill=S.GOLD_HI,
+    parts.append(el("circle", cx=400, cy=330, r=116, fill="none", stroke=S.GOLD_LO, stroke_width=1.5,
+                    stroke_dasharray="4 6"))
+    parts.append(Y.flower_figure(doc, 400, 330, 2.4))
+    parts.append(S.outlined_text("EVERY FLOWER HELD WINS A FREE GAME", 400, 590, 17, fill=S.GOLD_HI,
                                  outline="#062018", width=4, spacing=2))
     return parts
 
 
-def vine(doc, x1, y1, x2, y2, flip=False):
-    """A gold vine with small leaves climbing a door panel."""
-    mx = (x1 + x2) / 2
-    d = f"M{fmt(x1)},{fmt(y1)} C{fmt(mx - 80)},{fmt(y1 - 160)} {fmt(mx + 80)},{fmt(y2 + 80)} {fmt(x2)},{fmt(y2 - 200)}"
+def vine(doc, p0, p1, p2, p3):
+    """A gold vine along a cubic curve with jade leaves alternating on both sides."""
+    def at(t):
+        u = 1 - t
+        return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d
+                     for a, b, c, d in zip(p0, p1, p2, p3))
+    d = (f"M{fmt(p0[0])},{fmt(p0[1])} C{fmt(p1[0])},{fmt(p1[1])} {fmt(p2[0])},{fmt(p2[1])} "
+         f"{fmt(p3[0])},{fmt(p3[1])}")
     leaves = []
-    for i, (lx, ly, a) in enumerate(((x1 + 40, y1 - 60, -40), (mx - 50, y1 - 130, 30), (mx + 30, y2 + 10, -30),
-                                     (x2 - 40, y2 - 120, 40))):
-        leaves.append(Y.petal(26, 8, a, lx, ly, fill=S.jade(doc, "d"), stroke=S.GOLD, stroke_width=1.2))
-    body = [el("path", d=d, stroke=S.gold(doc, "v"), stroke_width=3, fill="none")] + leaves
-    tr = f"translate({fmt(x1 + x2)},0) scale(-1,1)" if flip else None
-    return g(g(body, filter=S.bevel_shadow(doc, depth=1.5, soft=0.8, dx=1.5, dy=2, blur=1.5, opacity=0.6)),
-             transform=tr, opacity=0.8)
+    for i, t in enumerate((0.12, 0.27, 0.42, 0.57, 0.72, 0.87)):
+        x, y = at(t)
+        x2, y2 = at(t + 0.01)
+        heading = math.degrees(math.atan2(y2 - y, x2 - x)) + 90
+        side = 55 if i % 2 == 0 else -55
+        leaves.append(Y.petal(22, 7, heading + side, x, y, fill=S.jade(doc, "d"), stroke=S.GOLD, stroke_width=1.1))
+    body = [el("path", d=d, stroke=S.gold(doc, "v"), stroke_width=3.5, fill="none", stroke_linecap="round")] + leaves
+    return g(body, filter=S.bevel_shadow(doc, depth=1.5, soft=0.8, dx=1.5, dy=2, blur=1.5, opacity=0.6))

@@ -226,8 +226,8 @@ def step_pyramid(doc, cx, base_y, base_w, top_w, tiers, tier_h, lit=True, ident=
     if not shrine:
         return g(parts)
     # Shrine on the summit with fire in its door.
-    sh = tier_h * 2.4
-    shw = top_w * 0.7
+    sh = tier_h * 1.8
+    shw = top_w * 0.45
     parts.append(el("rect", x=cx - shw / 2, y=top - sh, width=shw, height=sh, fill=face, stroke="#0A0710"))
     parts.append(el("path", d=path_poly([(cx - shw / 2 - 6, top - sh), (cx + shw / 2 + 6, top - sh),
                                          (cx + shw / 2, top - sh - tier_h * 0.9), (cx - shw / 2, top - sh - tier_h * 0.9)]),
@@ -278,3 +278,15 @@ def title(doc, text, cx, baseline, size, spacing=4):
               filter=S.blur(doc, size / 9.0))
     return g([halo, S.gold_text(doc, text, cx, baseline, size, family=TITLE_SERIF, spacing=spacing,
                                 outline=max(1.5, size / 28.0), depth=max(2.0, size / 18.0))])
+
+
+def sun_rays_ring(doc, cx, cy, r_in, r_out, n):
+    """Gold rays standing out of a disk's rim."""
+    d = []
+    half = 180.0 / n * 0.5
+    for i in range(n):
+        a = i * 360.0 / n - 90
+        p1, p2, p3 = polar(cx, cy, r_in, a - half), polar(cx, cy, r_out, a), polar(cx, cy, r_in, a + half)
+        d.append(f"M{fmt(p1[0])},{fmt(p1[1])} L{fmt(p2[0])},{fmt(p2[1])} L{fmt(p3[0])},{fmt(p3[1])} Z")
+    return g(el("path", d=" ".join(d), fill=S.gold(doc, "d"), stroke=S.GOLD_LINE, stroke_width=1.2),
+             filter=S.bevel_shadow(doc, depth=2.5, soft=1.2, dx=2.5, dy=3, blur=2.5, opacity=0.7))

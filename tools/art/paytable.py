@@ -55,10 +55,11 @@ def pay_panel(doc, name, ax, ay):
 RULES = [
     ("WILD", "substitutes for every symbol except SCATTER."),
     ("SCATTER", "pays anywhere, times the total bet."),
-    ("3 SCATTERS", "start 20 RIDARUVIVIR free games at double pays."),
+    ("3 SCATTERS", "start 20 RIDARUVIVIR free games, pays \u00d72."),
     ("SUN DISK", "in free games can turn idols and masks WILD."),
-    ("4 FLOWERS", "in free games start the FLOWER BONUS: 5 respins,"),
-    ("", "every Flower held wins a RUZIVARODOZI game at triple pays."),
+    ("4 FLOWERS", "in free games start the FLOWER BONUS:"),
+    ("", "5 respins; each Flower held wins a RUZIVARODOZI"),
+    ("", "free game with pays \u00d73 and more wilds."),
 ]
 
 
@@ -75,16 +76,17 @@ def rules(doc, x, y, w, h):
     tx = x + 14 + 135 * 0.42 + 10
     out.append(S.outlined_text("MORVISHFACE", tx, my + 18, 12, fill=S.TURQ_HI, outline="#000000", width=2.5,
                                anchor="start", spacing=1))
-    out.append(S.outlined_text("5 \u00d7 100    4 \u00d7 50    3 \u00d7 30   line bet", tx, my + 38, 11.5,
+    gap = "\u00a0" * 4
+    out.append(S.outlined_text(f"5 \u00d7 100{gap}4 \u00d7 50{gap}3 \u00d7 30{gap}line bet", tx, my + 38, 11.5,
                                fill="#FFFFFF", outline="#000000", width=2.4, anchor="start"))
-    ry = my + 72
+    ry = my + 68
     for key, text in RULES:
         if key:
             out.append(S.outlined_text(key, x + 16, ry, 11, fill=S.GOLD, outline="#000000", width=2.4,
                                        anchor="start"))
-        out.append(S.outlined_text(text, x + 102, ry, 10.5, fill=S.BONE, outline="#000000", width=2.2,
+        out.append(S.outlined_text(text, x + 96, ry, 10.5, fill=S.BONE, outline="#000000", width=2.2,
                                    anchor="start", weight="normal"))
-        ry += 19
+        ry += 18
     return out
 
 
@@ -103,6 +105,20 @@ def paytable(doc):
     for name, ax, ay in L.PAY_ANCHORS:
         parts += pay_panel(doc, name, ax, ay)
     parts += rules(doc, 222, 286, 372, 262)
+    parts += badge(doc, 22, 190, 190, 86, "FREE GAMES", ["3 or more SCATTERS:", "20 games, all pays \u00d72"])
+    parts += badge(doc, 600, 190, 190, 86, "FLOWER BONUS", ["4 FLOWERS in free games:", "5 respins, pays \u00d73"])
     parts.append(S.outlined_text("ZOLBRANT  \u00b7  A QUORVEX SLOT MACHINE", 400, 578, 12, fill=S.GOLD,
                                  outline="#000000", width=2.5, spacing=3))
     return parts
+
+
+def badge(doc, x, y, w, h, heading, lines):
+    """A gold-framed plaque advertising a feature."""
+    cx = x + w / 2
+    out = [P.recess(doc, x, y, w, h, r=7, fill="#16101C")]
+    out.append(P.gold_rule(doc, x + 30, x + w - 30, y + 36, 1.2))
+    out.append(S.outlined_text(heading, cx, y + 27, 15, fill=S.GOLD_HI, outline="#000000", width=2.8, spacing=2))
+    for i, line in enumerate(lines):
+        out.append(S.outlined_text(line, cx, y + 50 + 18 * i, 11, fill=S.BONE, outline="#000000", width=2.2,
+                                   weight="normal"))
+    return out

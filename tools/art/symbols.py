@@ -103,101 +103,135 @@ def flower(doc):
 
 def mitclan(doc):
     parts = [T.tile(doc, "terra", "bronze")]
-    px, py = CX, 80
-    cols = [S.JADE, S.TURQ, S.JADE_HI, S.TURQ, S.JADE, S.TURQ_HI, S.JADE, S.TURQ, S.JADE_HI, S.TURQ, S.JADE]
-    feathers = []
-    n = len(cols)
-    for i, c in enumerate(cols):
-        a = -80 + i * 160.0 / (n - 1)
-        feathers.append(petal(60, 9.5, a, px, py, fill=c, stroke=S.JADE_DEEP, stroke_width=1.1))
-        tip = polar(px, py, 51, a - 90)
-        feathers.append(el("circle", cx=tip[0], cy=tip[1], r=3.6, fill=S.TERRA, stroke=S.TERRA_LO,
-                           stroke_width=0.8))
-        q0 = polar(px, py, 14, a - 90)
-        q1 = polar(px, py, 47, a - 90)
-        feathers.append(el("line", x1=q0[0], y1=q0[1], x2=q1[0], y2=q1[1], stroke=S.GOLD, stroke_width=1.2))
-    parts.append(relief(doc, feathers, depth=2.0, soft=1.0, dx=1.5, dy=2, blur=1.5))
-    face_d = "M41,57 H94 C97,80 90,99 67.5,111 C45,99 38,80 41,57 Z"
+    px, py = CX, 76
+    # Two rows of feathers: long turquoise behind, shorter jade in front, red-tipped.
+    back, front = [], []
+    for i in range(13):
+        a = -84 + i * 14
+        back.append(petal(62, 8.5, a, px, py, fill=S.turq(doc, "d"), stroke="#06303A", stroke_width=1))
+        tip = polar(px, py, 56, a - 90)
+        back.append(el("circle", cx=tip[0], cy=tip[1], r=3.2, fill=S.TERRA, stroke=S.TERRA_LO, stroke_width=0.8))
+    for i in range(12):
+        a = -77 + i * 14
+        front.append(petal(48, 8, a, px, py, fill=S.jade(doc, "d"), stroke=S.JADE_DEEP, stroke_width=1))
+        q0, q1 = polar(px, py, 14, a - 90), polar(px, py, 44, a - 90)
+        front.append(el("line", x1=q0[0], y1=q0[1], x2=q1[0], y2=q1[1], stroke=S.GOLD_HI, stroke_width=1.1))
+    parts.append(relief(doc, back, depth=2.0, soft=1.0, dx=1.5, dy=2, blur=1.5))
+    parts.append(relief(doc, front, depth=2.0, soft=1.0, dx=1.5, dy=2, blur=1.5))
+    face_d = "M39,55 H96 C99,80 92,100 67.5,113 C43,100 36,80 39,55 Z"
     face = [
-        el("path", d=face_d, fill=S.shade(doc, "mask", "#FFE7A0", S.GOLD_MID, "#8A5A10", "d"),
+        el("path", d=face_d, fill=S.shade(doc, "mask", "#FFEBB0", S.GOLD_MID, "#7A4A0A", "d"),
            stroke=S.GOLD_LINE, stroke_width=1.6),
-        # Red war paint across the eyes.
-        el("path", d="M42,68 H93 L92,79 H43 Z", fill=S.TERRA, opacity=0.92),
-        # Eye slits.
-        el("path", d="M47,74 Q55,68 63,73 Q55,77 47,74 Z", fill="#1A0A06"),
-        el("path", d="M88,74 Q80,68 72,73 Q80,77 88,74 Z", fill="#1A0A06"),
-        # Nose ridge and mouth with teeth.
-        el("path", d="M67.5,72 L63,90 H72 Z", fill=S.GOLD_LO, stroke=S.GOLD_LINE, stroke_width=1),
-        el("rect", x=56, y=95, width=23, height=7, rx=2, fill="#2A1208", stroke=S.GOLD_LINE, stroke_width=1),
-        el("path", d="M58,95 v3 M62,95 v3 M66,95 v3 M70,95 v3 M74,95 v3", stroke=S.BONE, stroke_width=2),
+        # War paint across the eyes.
+        el("path", d="M40,66 H95 L94,80 H41 Z", fill=S.TERRA),
+        el("path", d="M40,66 H95", stroke="#3A0E06", stroke_width=1),
+        el("path", d="M41,80 H94", stroke="#3A0E06", stroke_width=1),
+        # Nose.
+        el("path", d="M67.5,70 L62,92 Q67.5,95 73,92 Z", fill=S.GOLD, stroke=S.GOLD_LINE, stroke_width=1),
+        # Open mouth with teeth, jade labret below.
+        el("path", d="M55,97 Q67.5,94 80,97 Q67.5,106 55,97 Z", fill="#2A0A04", stroke=S.GOLD_LINE, stroke_width=1),
+        el("path", d="M59,97.5 v2.5 M63.5,96.5 v3 M67.5,96 v3 M71.5,96.5 v3 M76,97.5 v2.5", stroke=S.BONE,
+           stroke_width=2),
     ]
     parts.append(relief(doc, face, depth=2.5, soft=1.4))
-    parts.append(el("circle", cx=51.5, cy=73.2, r=1.2, fill=S.EMBER))
-    parts.append(el("circle", cx=83.5, cy=73.2, r=1.2, fill=S.EMBER))
-    band = [el("path", d="M37,50 H98 L96,60 H39 Z", fill=S.gold(doc, "v"), stroke=S.GOLD_LINE, stroke_width=1.4)]
+    for x, flip in ((53, 1), (82, -1)):
+        parts.append(el("path", d=f"M{fmt(x - 9 * flip)},73 Q{fmt(x)},66.5 {fmt(x + 9 * flip)},72.5 "
+                                  f"Q{fmt(x)},78 {fmt(x - 9 * flip)},73 Z", fill="#FFF6E0", stroke="#1A0A06",
+                        stroke_width=1.2))
+        parts.append(el("circle", cx=x + 0.5 * flip, cy=72.6, r=2.8, fill="#1A0A06"))
+        parts.append(el("circle", cx=x - 0.6, cy=71.6, r=0.8, fill="#FFFFFF"))
+    parts.append(gem(doc, CX, 107, 3.2, "jade"))
+    band = [el("path", d="M35,47 H100 L97,58 H38 Z", fill=S.gold(doc, "v"), stroke=S.GOLD_LINE, stroke_width=1.4)]
     parts.append(relief(doc, band, depth=2.0, soft=1.0))
-    for x in (47, 57.5, 67.5, 77.5, 88):
-        parts.append(gem(doc, x, 55, 2.8, "jade"))
-    for x in (36, 99):
-        parts.append(relief(doc, [el("circle", cx=x, cy=78, r=8, fill=S.jade(doc, "r"), stroke=S.GOLD,
-                                     stroke_width=2.2),
-                                  el("circle", cx=x, cy=78, r=3, fill=S.JADE_DEEP)], depth=2, soft=1))
+    for x in (46, 57, 67.5, 78, 89):
+        parts.append(gem(doc, x, 52.5, 2.8, "turq" if x == 67.5 else "jade"))
+    for x in (34, 101):
+        parts.append(relief(doc, [el("circle", cx=x, cy=78, r=9, fill=S.gold(doc, "r"), stroke=S.GOLD_LINE,
+                                     stroke_width=1.2),
+                                  el("circle", cx=x, cy=78, r=5.5, fill=S.jade(doc, "r"), stroke=S.GOLD_LINE,
+                                     stroke_width=1),
+                                  el("circle", cx=x, cy=78, r=2, fill=S.JADE_DEEP)], depth=2, soft=1))
+        parts.append(petal(14, 3, 180, x, 86, fill=S.TERRA, stroke=S.TERRA_LO, stroke_width=0.8))
     return g(parts)
 
 
 # ---- Thing: crouching jaguar idol ---------------------------------------------------
 
+def rosette(x, y, r, colour="#2A1406"):
+    """A jaguar rosette: a broken ring round a darker centre."""
+    return g([el("circle", cx=x, cy=y, r=r, fill="none", stroke=colour, stroke_width=max(1.2, r * 0.42),
+                 stroke_dasharray=f"{fmt(r * 1.25)} {fmt(r * 0.55)}"),
+              el("circle", cx=x, cy=y, r=r * 0.38, fill=colour, opacity=0.75)])
+
+
 def thing(doc):
     parts = [T.tile(doc, "dusk", "bronze")]
-    fur = doc.radial("fur", [(0, "#FFD37A"), (0.5, "#E89A32"), (0.85, "#B0601A"), (1, "#6E3608")], 45, 38, 70)
-    spot = "#2A1606"
-    # Forepaws first: the head rests over them.
-    paws = [el("path", d="M30,104 C30,94 42,92 50,96 L56,114 C46,118 32,116 30,104 Z", fill=fur,
+    fur = doc.radial("fur", [(0, "#FFD98A"), (0.45, "#F0A03A"), (0.8, "#B8621A"), (1, "#6E3408")], 42, 30, 75)
+    fur_dark = doc.linear("fur-body", [(0, "#E8922E"), (0.6, "#A8561A"), (1, "#5A2A08")], 0, 0, 0, 100)
+    # Stone pedestal.
+    ped = [el("path", d="M22,104 H113 V118 H22 Z", fill=S.stone(doc, "v"), stroke="#120E16", stroke_width=1.2),
+           el("path", d="M28,98 H107 V105 H28 Z", fill=S.gold(doc, "v"), stroke=S.GOLD_LINE, stroke_width=1)]
+    parts.append(relief(doc, ped, depth=2, soft=1))
+    # Crouching body and forelegs.
+    body = [el("path", d="M30,100 C28,84 36,72 48,68 L87,68 C99,72 107,84 105,100 Z", fill=fur_dark,
                stroke=S.INK, stroke_width=1.4),
-            el("path", d="M105,104 C105,94 93,92 85,96 L79,114 C89,118 103,116 105,104 Z", fill=fur,
-               stroke=S.INK, stroke_width=1.4),
-            el("path", d="M36,110 l2,5 M42,111 l1,5 M48,111 l0,5 M99,110 l-2,5 M93,111 l-1,5 M87,111 l0,5",
-               stroke=S.INK, stroke_width=1.3)]
-    parts.append(relief(doc, paws, depth=2, soft=1.2))
-    ears = [el("circle", cx=37, cy=36, r=12, fill=fur, stroke=S.INK, stroke_width=1.4),
-            el("circle", cx=98, cy=36, r=12, fill=fur, stroke=S.INK, stroke_width=1.4),
-            el("circle", cx=38.5, cy=37.5, r=6.5, fill="#3A1A08"),
-            el("circle", cx=96.5, cy=37.5, r=6.5, fill="#3A1A08")]
-    parts.append(relief(doc, ears, depth=2, soft=1.2))
-    head_d = ("M67.5,28 C92,28 106,40 108,60 C110,76 104,90 96,96 C88,104 78,108 67.5,108 "
-              "C57,108 47,104 39,96 C31,90 25,76 27,60 C29,40 43,28 67.5,28 Z")
+            el("path", d="M38,100 C38,88 40,80 46,76 L56,76 C58,84 58,92 58,100 Z", fill=fur, stroke=S.INK,
+               stroke_width=1.3),
+            el("path", d="M97,100 C97,88 95,80 89,76 L79,76 C77,84 77,92 77,100 Z", fill=fur, stroke=S.INK,
+               stroke_width=1.3),
+            el("ellipse", cx=47, cy=100, rx=12, ry=5.5, fill=fur, stroke=S.INK, stroke_width=1.3),
+            el("ellipse", cx=88, cy=100, rx=12, ry=5.5, fill=fur, stroke=S.INK, stroke_width=1.3),
+            el("path", d="M40,101 v3 M45,102 v3 M50,102 v3 M85,102 v3 M90,102 v3 M95,101 v3", stroke=S.INK,
+               stroke_width=1.2),
+            rosette(47, 86, 3), rosette(88, 86, 3), rosette(36, 82, 2.6), rosette(99, 82, 2.6)]
+    parts.append(relief(doc, body, depth=2.2, soft=1.3))
+    # Gold collar with jade.
+    collar = [el("path", d="M40,70 Q67.5,86 95,70 L93,77 Q67.5,93 42,77 Z", fill=S.gold(doc, "v"),
+                 stroke=S.GOLD_LINE, stroke_width=1.2)]
+    parts.append(relief(doc, collar, depth=2, soft=1))
+    for x, y in ((52, 79.5), (67.5, 84), (83, 79.5)):
+        parts.append(gem(doc, x, y, 2.6, "jade"))
+    # Ears, then the head over them.
+    ears = [el("path", d="M32,36 C28,26 31,17 40,17 C45,19 47,24 46,29 Z", fill=fur, stroke=S.INK, stroke_width=1.4),
+            el("path", d="M103,36 C107,26 104,17 95,17 C90,19 88,24 89,29 Z", fill=fur, stroke=S.INK,
+               stroke_width=1.4),
+            el("path", d="M35,31 C33,25 35,21 40,21 C42,23 43,25 42,28 Z", fill="#3A1808"),
+            el("path", d="M100,31 C102,25 100,21 95,21 C93,23 92,25 93,28 Z", fill="#3A1808")]
+    parts.append(relief(doc, ears, depth=2, soft=1))
+    head_d = ("M67.5,21 C88,21 102,27 106,40 C110,52 108,62 100,69 C92,76 80,79 67.5,79 C55,79 43,76 35,69 "
+              "C27,62 25,52 29,40 C33,27 47,21 67.5,21 Z")
     head = [el("path", d=head_d, fill=fur, stroke=S.INK, stroke_width=1.6)]
-    rosettes = []
-    for (x, y, r) in ((50, 40, 4), (67.5, 36, 4.5), (85, 40, 4), (40, 56, 3.5), (95, 56, 3.5),
-                      (58, 47, 2.6), (77, 47, 2.6), (36, 74, 3.5), (99, 74, 3.5), (44, 88, 3), (91, 88, 3)):
-        rosettes.append(el("circle", cx=x, cy=y, r=r, fill="none", stroke=spot, stroke_width=1.8,
-                           stroke_dasharray=f"{fmt(r * 1.3)} {fmt(r * 0.5)}"))
-        rosettes.append(el("circle", cx=x, cy=y, r=r * 0.35, fill=spot, opacity=0.7))
-    head += rosettes
+    for (x, y, r) in ((52, 30, 3.2), (67.5, 27, 3.6), (83, 30, 3.2), (41, 35, 2.6), (94, 35, 2.6), (60, 35, 2.2),
+                      (75, 35, 2.2), (34, 52, 3), (101, 52, 3), (38, 63, 2.4), (97, 63, 2.4)):
+        head.append(rosette(x, y, r))
     head += [
-        # Muzzle and chin.
-        el("path", d="M67.5,74 C58,72 49,78 50,87 C51,95 60,97 67.5,93 C75,97 84,95 85,87 C86,78 77,72 67.5,74 Z",
-           fill="#F6E6C4", stroke="#7A5A30", stroke_width=1),
-        el("path", d="M58,95 C62,104 73,104 77,95 Z", fill="#4A1408", stroke=S.INK, stroke_width=1),
-        el("path", d="M60,95 L62.5,104 L65,95 Z M70,95 L72.5,104 L75,95 Z", fill="#FFFBEA", stroke="#8A7A5A",
+        # Muzzle.
+        el("path", d="M67.5,52 C58,50 48,56 49,65 C50,73 59,76 67.5,73 C76,76 85,73 86,65 C87,56 77,50 67.5,52 Z",
+           fill="#F8E8C8", stroke="#7A5A30", stroke_width=1),
+        # Snarling mouth with fangs.
+        el("path", d="M55,66 C58,78 77,78 80,66 C74,70 61,70 55,66 Z", fill="#5A0E08", stroke=S.INK, stroke_width=1.2),
+        el("path", d="M58,67 L60.5,76 L63,68.5 Z M72,68.5 L74.5,76 L77,67 Z", fill="#FFFBEA", stroke="#6A5A40",
            stroke_width=0.7),
-        el("path", d="M59.5,70 C59.5,66 75.5,66 75.5,70 C75.5,74 70,77 67.5,79 C65,77 59.5,74 59.5,70 Z",
-           fill="#3A1A10", stroke=S.INK, stroke_width=1),
-        el("path", d="M67.5,79 V86 M67.5,86 Q62,90 57,87 M67.5,86 Q73,90 78,87", stroke=S.INK,
-           stroke_width=1.3, fill="none"),
-        # Brow lines over the eyes.
-        el("path", d="M41,54 Q51,48 60,55 M94,54 Q84,48 75,55", stroke=S.INK, stroke_width=2, fill="none"),
+        el("path", d="M63,75 L64.5,71 L66,75.5 Z M69,75.5 L70.5,71 L72,75 Z", fill="#FFFBEA", stroke="#6A5A40",
+           stroke_width=0.6),
+        # Broad nose.
+        el("path", d="M59,52 C59,48 76,48 76,52 C76,57 70,60 67.5,62 C65,60 59,57 59,52 Z", fill="#3A1A10",
+           stroke=S.INK, stroke_width=1),
+        el("path", d="M67.5,62 V66", stroke=S.INK, stroke_width=1.3),
     ]
-    parts.append(relief(doc, head, depth=2.2, soft=1.6))
-    for x, flip in ((51, 1), (84, -1)):
-        eye = (f"M{x - 9 * flip},{63} Q{x},{54} {x + 9 * flip},{60} Q{x + 2 * flip},{68} {x - 9 * flip},{63} Z")
-        parts.append(g([el("path", d=eye, fill=doc.radial("cat-eye", [(0, "#E8FFB0"), (0.5, "#7FE07A"),
+    parts.append(relief(doc, head, depth=2.4, soft=1.6))
+    for x, flip in ((50, 1), (85, -1)):
+        eye = (f"M{fmt(x - 10 * flip)},{46} Q{fmt(x - 2 * flip)},{43} {fmt(x + 9 * flip)},{49.5} "
+               f"Q{fmt(x)},{54} {fmt(x - 10 * flip)},{46} Z")
+        parts.append(g([el("path", d=eye, fill=doc.radial("cat-eye", [(0, "#F0FFB8"), (0.5, "#8CF07A"),
                                                                        (1, "#1E7A3A")], 50, 50, 60),
                             stroke=S.INK, stroke_width=1.3),
-                        el("ellipse", cx=x + flip, cy=61, rx=1.6, ry=4.5, fill=S.INK)],
-                       filter=S.glow(doc, "#9CFF8A", 2.0, 0.8)))
-    whisk = "M50,84 L34,80 M50,87 L33,88 M85,84 L101,80 M85,87 L102,88"
-    parts.append(el("path", d=whisk, stroke="#F6E6C4", stroke_width=0.9, opacity=0.8))
+                        el("ellipse", cx=x + flip, cy=48.5, rx=1.3, ry=3.6, fill=S.INK)],
+                       filter=S.glow(doc, "#9CFF8A", 2.2, 0.9)))
+    # Heavy brows pressed down over the eyes.
+    parts.append(el("path", d="M36,39 L61,44.5 L60,47 L37,42.5 Z M99,39 L74,44.5 L75,47 L98,42.5 Z", fill="#2A1206"))
+    parts.append(el("path", d="M49,63 L33,59 M49,66 L32,67 M86,63 L102,59 M86,66 L103,67", stroke="#FFF2D8",
+                    stroke_width=0.8, opacity=0.8))
     return g(parts)
 
 
