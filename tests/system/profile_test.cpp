@@ -159,9 +159,9 @@ TEST_F(ProfileFilesTest, OlderStoreCopyGivesWayToTheFile) {
   EXPECT_EQ(session_->PlayerName, "Bo");
   EXPECT_EQ(session_->GamesPlayed, 40);
   EXPECT_EQ(session_->ProfileVersion, 901013);
-  const RecordReader stored(StoreCopy());
-  EXPECT_EQ(stored.I32(2060), 901013);
-  EXPECT_EQ(stored.F64(2128), 777);
+  const Bytes stored = StoreCopy();
+  EXPECT_EQ(RecordReader(stored).I32(2060), 901013);
+  EXPECT_EQ(RecordReader(stored).F64(2128), 777);
 }
 
 // Without the file, the old copy's values must survive its upgrade: the file just rebuilt from

@@ -9,6 +9,12 @@
 #include <optional>
 #include <string>
 
+// glibc's newlocale keeps the search path it splits out of LOCPATH, which only this test sets;
+// that is the C library's allocation, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
 namespace zolbrant {
 namespace {
 
