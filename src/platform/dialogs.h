@@ -15,6 +15,11 @@ class Dialogs {
   // Blocks until the player answers; closing the box counts as Cancel.
   virtual DialogChoice MessageBox(const std::string& text, const std::string& caption,
                                   DialogKind kind, DialogButtons buttons) = 0;
+
+  // A one-line input box with OK and Cancel. value holds the default text when it opens and
+  // the typed text after OK; Cancel (or closing the box) leaves it as it was.
+  virtual DialogChoice InputQuery(const std::string& caption, const std::string& prompt,
+                                  std::string& value) = 0;
 };
 
 }  // namespace zolbrant

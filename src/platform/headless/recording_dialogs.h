@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,23 @@ class RecordingDialogs final : public Dialogs {
     return choice;
   }
 
+  // Input boxes answer from their own queue: a text is typed and confirmed, nullopt cancels;
+  // once the queue is empty the default text is confirmed.
+  DialogChoice InputQuery(const std::string& caption, const std::string& prompt,
+                          std::string& value) override {
+    queried.push_back({prompt, caption, DialogKind::Information, DialogButtons::OkCancel});
+    if (typed.empty()) return DialogChoice::Ok;
+    const std::optional<std::string> answer = typed.front();
+    typed.pop_front();
+    if (!answer) return DialogChoice::Cancel;
+    value = *answer;
+    return DialogChoice::Ok;
+  }
+
   std::vector<Shown> shown;
   std::deque<DialogChoice> answers;
+  std::vector<Shown> queried;  // input boxes: the prompt is kept as their text
+  std::deque<std::optional<std::string>> typed;
 };
 
 }  // namespace zolbrant
