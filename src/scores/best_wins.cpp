@@ -17,8 +17,8 @@ std::string WinText(double win) {
   return {buffer, end};
 }
 
-BestWinResult CHS(GameSession& s, THighScores& scores) {
-  BestWinResult result;
+BestWinOutcome CHS(GameSession& s, THighScores& scores) {
+  BestWinOutcome result;
   const double win = s.CurrentWin;
   scores.AddScore(win);
   if (!s.InFeature) {

@@ -253,7 +253,7 @@ class BestWinTest : public HighScoresTest {
     SetBestWins(100, 4, 100, 4);
     Make();
   }
-  BestWinResult Win(double win, bool in_feature = false) {
+  BestWinOutcome Win(double win, bool in_feature = false) {
     session.CurrentWin = win;
     session.InFeature = in_feature;
     return CHS(session, *scores);
@@ -261,7 +261,7 @@ class BestWinTest : public HighScoresTest {
 };
 
 TEST_F(BestWinTest, ABaseGameBestKeepsBetCheckAndSeason) {
-  const BestWinResult result = Win(1234.5);
+  const BestWinOutcome result = Win(1234.5);
   EXPECT_TRUE(result.NewBest);
   EXPECT_FALSE(result.CutoffChanged);
   EXPECT_EQ(session.BestGameWin, 1234.5);
@@ -278,7 +278,7 @@ TEST_F(BestWinTest, ABaseGameBestKeepsBetCheckAndSeason) {
 
 TEST_F(BestWinTest, ABaseGameBestBelowTheFeatureBestShowsNoIndicator) {
   session.BestFeatureWin = 5000;
-  const BestWinResult result = Win(3000);
+  const BestWinOutcome result = Win(3000);
   EXPECT_EQ(session.BestGameWin, 3000);
   EXPECT_FALSE(result.NewBest);
 }
@@ -289,7 +289,7 @@ TEST_F(BestWinTest, AHugeBaseGameBestMovesTheAutoplayCutoffToTheFeatureBest) {
   EXPECT_FALSE(Win(500000).CutoffChanged);  // a new best, but not above 500,000
   EXPECT_EQ(session.AutoplayCutoff, 999999999);
 
-  const BestWinResult result = Win(600000);
+  const BestWinOutcome result = Win(600000);
   EXPECT_TRUE(result.CutoffChanged);
   EXPECT_EQ(session.AutoplayCutoff, 20000);
 
@@ -306,7 +306,7 @@ TEST_F(BestWinTest, AFeatureBestMustBeatBothBestsAndNeverEntersTheTopTen) {
   EXPECT_EQ(session.BestFeatureWin, 100);
 
   session.AutoCutoffOn = 1;
-  const BestWinResult result = Win(8000, true);
+  const BestWinOutcome result = Win(8000, true);
   EXPECT_TRUE(result.NewBest);
   EXPECT_TRUE(result.CutoffChanged);
   EXPECT_EQ(session.BestFeatureWin, 8000);
