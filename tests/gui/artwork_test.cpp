@@ -110,6 +110,14 @@ constexpr Expected kItems[] = {
     {"Paytable", 800, 600},
     {"LargeSundisk", 566, 568},
     {"Flower feature", 800, 600},
+    {"HSBack", 800, 600},
+    {"DRB", 420, 60},
+    {"RTBackNew", 800, 600},
+    {"RTWheelNew", 3540, 275},
+    {"RChip", 42, 31},
+    {"RTSelector", 30, 30},
+    {"RTNewRedblack", 705, 222},
+    {"RTRedblackNew", 78, 39},
 };
 
 TEST(Artwork, EveryImageListItemDecodesAtItsSize) {
@@ -178,7 +186,7 @@ TEST(Artwork, SymbolTilesAreOpaqueDetailedAndDistinct) {
 
 // The animation cycles over frames first..last and then starts again at first: every step
 // moves, and the wrap is no bigger a jump than the steps inside the cycle.
-void ExpectSmoothLoop(const char* name, int columns, int first, int last) {
+void ExpectSmoothLoop(const char* name, int columns, int fw, int fh, int first, int last) {
   SCOPED_TRACE(name);
   Surface s = Decode(name);
   ASSERT_NE(s, nullptr);
@@ -190,13 +198,14 @@ void ExpectSmoothLoop(const char* name, int columns, int first, int last) {
     largest_step = std::max(largest_step, step);
   }
   const double wrap =
-      AreaDifference(s.get(), Frame(last, columns, 135, 128), Frame(first, columns, 135, 128));
+      AreaDifference(s.get(), Frame(last, columns, fw, fh), Frame(first, columns, fw, fh));
   EXPECT_LE(wrap, largest_step * 1.25 + 0.5);
 }
 
-TEST(Artwork, ScatterAndWildAnimationsMoveAndLoop) {
-  ExpectSmoothLoop("Scatter", 10, 1, 59);
-  ExpectSmoothLoop("Wildcard", 13, 1, 23);
+TEST(Artwork, AnimationsMoveAndLoop) {
+  ExpectSmoothLoop("Scatter", 10, 135, 128, 1, 59);
+  ExpectSmoothLoop("Wildcard", 13, 135, 128, 1, 23);
+  ExpectSmoothLoop("RTWheelNew", 12, 295, 275, 0, 11);  // the wheel turns through all 12
 }
 
 // Button bar frame i shows button i pressed: it differs from the resting frame at that

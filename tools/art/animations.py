@@ -12,7 +12,7 @@ from svg import el, fmt, g
 FW, FH = 135, 128
 
 
-def strip(doc, name, columns, count, layers):
+def strip(doc, name, columns, count, layers, fw=FW, fh=FH):
     """Stacks the layers of a strip of count frames laid out in columns.
 
     A layer is either ("same", body): one drawing repeated in every frame, rendered once as a
@@ -20,15 +20,15 @@ def strip(doc, name, columns, count, layers):
     drawings clipped to their own frame so glows never bleed into a neighbour.
     """
     rows = (count + columns - 1) // columns
-    clip = doc.clip("frame-clip", el("rect", x=0, y=0, width=FW, height=FH))
+    clip = doc.clip(f"{name}-frame-clip", el("rect", x=0, y=0, width=fw, height=fh))
     out = []
     for index, (kind, body) in enumerate(layers):
         if kind == "same":
-            paint = doc.pattern(f"{name}-layer{index}", FW, FH, body)
-            out.append(el("rect", x=0, y=0, width=columns * FW, height=rows * FH, fill=paint))
+            paint = doc.pattern(f"{name}-layer{index}", fw, fh, body)
+            out.append(el("rect", x=0, y=0, width=columns * fw, height=rows * fh, fill=paint))
         else:
             for i, frame in enumerate(body):
-                x, y = (i % columns) * FW, (i // columns) * FH
+                x, y = (i % columns) * fw, (i // columns) * fh
                 out.append(g(g(frame, clip_path=clip), transform=f"translate({x},{y})"))
     return out
 

@@ -41,3 +41,26 @@ PAY_ANCHORS = [
 ]
 # Width kept free for the pay texts right of an anchor ("5  $10,000.00" in 8 pt bold).
 PAY_TEXT_W = 96
+
+# Roulette table (800 x 600): the game's bet areas, inclusive bounds (x1, x2, y1, y2).
+ROULETTE_BLACK = {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35}
+
+
+def roulette_number_area(n):
+    c = (n - 1) // 3
+    x1 = 370 + 28 * c
+    row = {0: (224, 265), 2: (267, 308), 1: (310, 351)}[n % 3]
+    return x1, x1 + 26, row[0], row[1]
+
+
+ROULETTE_ZERO = (330, 368, 288, 351)
+ROULETTE_DOUBLE_ZERO = (330, 368, 221, 287)
+ROULETTE_COLUMNS = [(706, 732, 224, 265), (706, 732, 267, 308), (706, 732, 310, 351)]
+ROULETTE_DOZENS = [(368 + 112 * k, 368 + 112 * k + 114, 347, 388) for k in range(3)]
+ROULETTE_OUTSIDE = [(368 + 56 * k, 368 + 56 * k + 58, 382, 423) for k in range(6)]
+ROULETTE_OUTSIDE_CAPTIONS = ["1 to 18", "EVEN", "RED", "BLACK", "ODD", "19 to 36"]
+ROULETTE_WHEEL_AT = (2, 200)
+ROULETTE_STAKE_TEXT = (445, 58)
+ROULETTE_ADVICE_TEXT = (415, 95)
+ROULETTE_DEALER_Y, ROULETTE_PLAYER_Y = 543, 570
+ROULETTE_EXIT = (690, 551)

@@ -2,7 +2,9 @@
 
 import animations
 import feature
+import gamble
 import paytable
+import roulette
 import screens
 import symbols
 from svg import Doc
@@ -61,4 +63,12 @@ ITEMS = symbol_items() + [
     Item("Paytable", "paytable.svg", 800, 600, paytable.paytable),
     Item("LargeSundisk", "largesundisk.svg", 566, 568, feature.large_sundisk),
     Item("Flower feature", "flower_feature.svg", 800, 600, feature.flower_gate),
+    Item("HSBack", "hsback.svg", 800, 600, gamble.high_score_back),
+    Item("DRB", "drb.svg", 420, 60, gamble.cards),
+    Item("RTBackNew", "rtbacknew.svg", 800, 600, roulette.table),
+    Item("RTWheelNew", "rtwheelnew.svg", 3540, 275, roulette.wheel),
+    Item("RChip", "rchip.svg", 42, 31, roulette.chip),
+    Item("RTSelector", "rtselector.svg", 30, 30, roulette.selector),
+    Item("RTNewRedblack", "rtnewredblack.svg", 705, 222, roulette.big_discs),
+    Item("RTRedblackNew", "rtredblacknew.svg", 78, 39, roulette.small_discs),
 ]

@@ -82,8 +82,8 @@ def flower_figure(doc, cx, cy, scale=1.0):
         f"M{fmt(polar(0, 0, 12, a - 90)[0])},{fmt(polar(0, 0, 12, a - 90)[1])} "
         f"L{fmt(polar(0, 0, 38, a - 90)[0])},{fmt(polar(0, 0, 38, a - 90)[1])}" for a in range(0, 360, 45)),
         stroke=S.JADE_DEEP, stroke_width=1.3, stroke_opacity=0.7, fill="none")
-    halo = el("circle", cx=0, cy=0, r=52, fill=doc.radial("flower-halo", [(0, (S.TURQ_HI, 0.75)),
-                                                                        (0.45, (S.TURQ, 0.35)),
+    halo = el("circle", cx=0, cy=0, r=64, fill=doc.radial("flower-halo", [(0, (S.TURQ_HI, 0.95)),
+                                                                        (0.6, (S.TURQ, 0.55)),
                                                                         (1, (S.TURQ, 0))]))
     dots = [el("circle", cx=polar(0, 0, 15.5, a)[0], cy=polar(0, 0, 15.5, a)[1], r=1.7, fill=S.GOLD_HI)
             for a in range(0, 360, 30)]
@@ -96,7 +96,8 @@ def flower_figure(doc, cx, cy, scale=1.0):
 
 
 def flower(doc):
-    return g([T.tile(doc, "jade", "gold"), flower_figure(doc, CX, CY)])
+    rays = T.sun_rays(doc, CX, CY, 20, 75, 16, S.TURQ_HI, opacity=0.3, width_deg=5)
+    return g([T.tile(doc, "jade", "gold"), rays, flower_figure(doc, CX, CY, 1.12)])
 
 
 # ---- Mitclan: feathered warrior mask ----------------------------------------------
@@ -482,10 +483,9 @@ def sidegod(doc):
     scales = S.shade(doc, "serpent", "#9FF5C8", S.JADE, "#063A28", "v")
     body = [el("path", d=body_d, stroke="#04261A", stroke_width=18, fill="none", stroke_linecap="round"),
             el("path", d=body_d, stroke=scales, stroke_width=15, fill="none", stroke_linecap="round"),
-            el("path", d=body_d, stroke=S.GOLD, stroke_width=15, fill="none", stroke_dasharray="2.2 6",
-               opacity=0.85),
-            el("path", d=body_d, stroke="#063A28", stroke_width=5, fill="none", stroke_dasharray="3 5.2",
-               opacity=0.8)]
+            el("path", d=body_d, stroke=S.GOLD, stroke_width=15, fill="none", stroke_dasharray="2.4 6.4",
+               opacity=0.9),
+            el("path", d=body_d, stroke="#FFFFFF", stroke_width=4, fill="none", opacity=0.12)]
     parts.append(relief(doc, body, depth=3, soft=2.0))
     # Feather ruff behind the head.
     ruff = []
