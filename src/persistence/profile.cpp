@@ -115,8 +115,11 @@ std::string ProfileMarkerName(std::string_view name) {
 void InitTeleDyne(TTeleDyne& record, Random& rng) {
   record.fill(0);
   RecordWriter w(record);
+  // The first character of the number's decimal text.
   const auto digit = [&rng] {
-    return static_cast<std::uint8_t>(std::to_string(rng.RandInt(255)).front());
+    std::int32_t n = rng.RandInt(255);
+    while (n >= 10) n /= 10;
+    return static_cast<std::uint8_t>('0' + n);
   };
   for (std::size_t i = kFillerA; i < kFillerAEnd; ++i) w.U8(i, digit());
   for (std::size_t i = kStars; i < kStarsEnd; ++i) w.U8(i, '*');
