@@ -381,7 +381,7 @@ void GameCycle::ShowFinalWin() {
 }
 
 void GameCycle::UpdatePayoutCaption() {
-  if (session_.SessionTurnover == 0) return;
+  if (session_.SessionTurnover == 0 || !presenter_.ShowsAnything()) return;
   const double percent =
       (session_.SessionTurnover + session_.SessionWinLoss) / session_.SessionTurnover * 100;
   const Currency money =

@@ -28,6 +28,9 @@ class GamePresenter {
  public:
   virtual ~GamePresenter() = default;
 
+  // False for a presenter that shows nothing, so the game need not build texts for it.
+  virtual bool ShowsAnything() const { return true; }
+
   // Screens and panels around a game.
   virtual void LeaveMenuScreen() = 0;  // the menu screen is no longer showing; free the reel window
   virtual void DrawGameBackground() = 0;  // game background and button bar
@@ -75,6 +78,7 @@ class GamePresenter {
 // Draws nothing: the simulator and headless tests.
 class NullGamePresenter final : public GamePresenter {
  public:
+  bool ShowsAnything() const override { return false; }
   void LeaveMenuScreen() override {}
   void DrawGameBackground() override {}
   void ParkOptionsPanel() override {}

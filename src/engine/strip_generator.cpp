@@ -100,12 +100,16 @@ constexpr std::uint32_t CountSymbols(std::uint32_t mask) {
 std::int32_t SymbolOfRank(std::uint32_t mask, std::uint32_t rank) {
   const std::uint32_t low = (mask >> 1) & 0x7f;
   const std::uint32_t low_count = CountSymbols(low);
-  if (rank < low_count) return kRank.low[low][rank];
-  return kRank.high[mask >> 8][rank - low_count];
+  // Both lookups, then a select: which half holds the rank is a coin toss a branch would lose.
+  const std::int32_t in_low = kRank.low[low][rank < 7 ? rank : 0];
+  const std::uint32_t high_rank = rank - low_count;
+  const std::int32_t in_high = kRank.high[mask >> 8][high_rank < 6 ? high_rank : 0];
+  return rank < low_count ? in_low : in_high;
 }
 
+// After the clean-up every entry holds 1..14; the Flasher's bit lies outside the drawn mask.
 std::uint32_t Bit(std::int32_t symbol) {
-  return symbol >= 1 && symbol <= kSymbols ? 1u << symbol : 0u;
+  return 1u << (symbol & 31);
 }
 
 // One accepted attempt: the failed attempts before it and the rank of the symbol in A.
