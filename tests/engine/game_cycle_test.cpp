@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "bonus/zolbrant.h"
@@ -110,6 +111,26 @@ TEST(PaidGame, QuittingDuringTheSpinUnwindsPastTheGamesGuard) {
   f.session.Credits = 1000;
   f.host.PostWhen([&] { return f.cycle->ReelsMoving(); }, [&] { f.host.RequestQuit(); });
   EXPECT_THROW(f.cycle->Prestartgame(), QuitRequested);
+}
+
+TEST(PaidGame, AFailureWhileCollectingAndSpinningEndsJustThatGame) {
+  GameCycle::Options options;
+  bool fail = true;
+  options.LayOutStrips = [&](GameSession& s) {
+    if (fail) throw std::runtime_error("strips unavailable");
+    testing::LandWindow(s, kLosingWindow);
+  };
+  CycleFixture f(false, options);
+  f.session.Credits = 1000;
+  f.session.CurrentWin = 50;
+  f.cycle->Prestartgame();
+  EXPECT_FALSE(f.session.SpinInProgress);
+  EXPECT_EQ(f.session.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Credits, 1000);  // it failed before the win was collected
+  fail = false;
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_EQ(f.session.Credits, 1000 + 50 - 200);
 }
 
 // --- The spin ---
