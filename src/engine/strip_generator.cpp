@@ -153,6 +153,8 @@ int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int po
                   std::uint64_t& words) {
   const std::array<int, 4> kept = {GetNextImage(position), GetNextImage(position + 1),
                                    GetNextImage(position + 2), GetNextImage(position + 3)};
+  std::uint64_t kept_mask = 0;
+  for (int k : kept) kept_mask |= std::uint64_t{1} << k;
   SymbolCounts counts{};
   for (int k : kept) {
     if (strip[k] >= 1 && strip[k] <= kSymbols) ++counts[strip[k]];
@@ -177,7 +179,7 @@ int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int po
     // The literal loop makes attempt number n while n - 1 <= 3000.
     attempts += attempt.failures + 1;
     if (attempts > kAttemptLimit + 1) return k - 1;
-    if (k == kept[0] || k == kept[1] || k == kept[2] || k == kept[3]) continue;
+    if ((kept_mask >> k) & 1) continue;
     const std::int32_t j = SymbolOfRank(acceptable, attempt.rank);
     strip[k] = j;
     if (++counts[j] >= max[j]) below_limit &= ~(1u << j);
