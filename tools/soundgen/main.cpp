@@ -25,7 +25,10 @@ Mono ToMono(const Stereo& s) {
   return m;
 }
 
-std::uint64_t SeedOf(const std::string& name) {
+// Dither seed from the file's own name, not its folder, so a render is the same wherever
+// it runs.
+std::uint64_t SeedOf(const std::string& path) {
+  const std::string name = path.substr(path.find_last_of('/') + 1);
   std::uint64_t h = 1469598103934665603ULL;
   for (unsigned char c : name) h = (h ^ c) * 1099511628211ULL;
   return h;
