@@ -1,0 +1,202 @@
+#include "presentation/sound_streams.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "presentation/sound_names.h"
+
+namespace zolbrant {
+namespace {
+
+// Counts what the mixer takes from a stream's channel; paused channels are not mixed, so the
+// count stands still while a song is stopped.
+void CountMixedBytes(int, void*, int len, void* udata) {
+  if (len > 0)
+    static_cast<std::atomic<std::uint64_t>*>(udata)->fetch_add(static_cast<unsigned>(len));
+}
+
+}  // namespace
+
+std::string ReportErrorText(const std::string& text, const std::string& errorCode) {
+  return "Error: " + text + "\r\n" + "(Error code: " + errorCode + ")";
+}
+
+TSound::TSound(SoundSetup setup) : setup_(std::move(setup)) {
+  std::string reason;
+  const bool ogg = setup_.CanDecodeOgg ? setup_.CanDecodeOgg(&reason) : CanDecodeOggVorbis(&reason);
+  if (!ogg) {
+    if (!reason.empty()) SDL_SetError("%s", reason.c_str());
+    ReportError(kOggDecoderMissing);
+    if (setup_.EndProgram) setup_.EndProgram();
+    return;
+  }
+  // Without a device every play below finds nothing to play, and the game goes on.
+  device_.Open();
+  CreateStream(FeatureSong, 4, "feature1.ogg", true);
+  CreateStream(Song1, 0, "song1.ogg", false);
+  CreateStream(Song2, 1, "song2.ogg", false);
+  CreateStream(Song3, 2, "song3.ogg", false);
+  CreateStream(Song4, 3, "song4.ogg", false);
+  decoder_ = std::thread([this] { Decode(); });
+}
+
+TSound::~TSound() {
+  closing_ = true;
+  if (decoder_.joinable()) decoder_.join();
+  for (std::size_t i = 0; i < kStreams; ++i) {
+    Stream& stream = streams_[i];
+    if (stream.Chunk == nullptr) continue;
+    Mix_UnregisterAllEffects(static_cast<int>(i));
+    Mix_FreeChunk(stream.Chunk);  // halts the channel first
+  }
+  for (const OneShot& shot : one_shots_) Mix_FreeChunk(shot.Chunk);
+}
+
+void TSound::CreateStream(StreamHandle& field, std::size_t index, const char* file, bool loop) {
+  Stream& stream = streams_[index];
+  stream.Path = SoundFilePath(setup_.GameFolder, file);
+  stream.Loop = loop;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(stream.Path, ec)) return;
+  stream.Exists = true;
+  field = static_cast<StreamHandle>(index + 1);
+}
+
+// The songs first that can play soonest: the menu screen's, then the win songs.
+void TSound::Decode() {
+  constexpr std::size_t kOrder[kStreams] = {3, 0, 1, 2, 4};
+  for (const std::size_t index : kOrder) {
+    if (closing_) return;
+    Ready(streams_[index]);
+  }
+}
+
+void TSound::WaitUntilLoaded() {
+  for (Stream& stream : streams_) Ready(stream);
+}
+
+TSound::Stream* TSound::Find(StreamHandle handle) {
+  if (handle == 0 || handle > kStreams) return nullptr;
+  Stream& stream = streams_[handle - 1];
+  return stream.Exists ? &stream : nullptr;
+}
+
+const TSound::Stream* TSound::Find(StreamHandle handle) const {
+  if (handle == 0 || handle > kStreams) return nullptr;
+  const Stream& stream = streams_[handle - 1];
+  return stream.Exists ? &stream : nullptr;
+}
+
+Mix_Chunk* TSound::Ready(Stream& stream) {
+  if (!stream.Exists || !device_.IsOpen()) return nullptr;
+  std::call_once(stream.Decoded, [&stream] { stream.Chunk = Mix_LoadWAV(stream.Path.c_str()); });
+  return stream.Chunk;
+}
+
+StreamHandle TSound::SongHandle(int song) const {
+  switch (song) {
+    case 1:
+      return Song1;
+    case 2:
+      return Song2;
+    case 3:
+      return Song3;
+    case 4:
+      return Song4;
+    default:
+      return 0;
+  }
+}
+
+int TSound::Channel(StreamHandle handle) const {
+  return Find(handle) != nullptr ? static_cast<int>(handle - 1) : -1;
+}
+
+bool TSound::Playing(StreamHandle handle) const {
+  const Stream* stream = Find(handle);
+  if (stream == nullptr || !device_.IsOpen()) return false;
+  const int channel = Channel(handle);
+  return Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
+}
+
+std::uint64_t TSound::Position(StreamHandle handle) const {
+  const Stream* stream = Find(handle);
+  const int frame_bytes = device_.Format().FrameBytes();
+  if (stream == nullptr || frame_bytes <= 0) return 0;
+  return stream->MixedBytes.load() / static_cast<std::uint64_t>(frame_bytes);
+}
+
+int TSound::PlayChannel(StreamHandle handle) {
+  ReleaseFinishedOneShots();
+  Stream* stream = Find(handle);
+  if (stream == nullptr) return -1;
+  Mix_Chunk* chunk = Ready(*stream);
+  if (chunk == nullptr) return -1;
+  const int channel = Channel(handle);
+  if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) {
+    if (Mix_Paused(channel) != 0) Mix_Resume(channel);
+    return channel;
+  }
+  // From the beginning. The counter is hooked up before the channel starts, so it misses no
+  // mixed block; the mixer drops it again when the channel ends.
+  Mix_UnregisterAllEffects(channel);
+  stream->MixedBytes = 0;
+  Mix_RegisterEffect(channel, CountMixedBytes, nullptr, &stream->MixedBytes);
+  if (Mix_PlayChannel(channel, chunk, stream->Loop ? -1 : 0) < 0) {
+    Mix_UnregisterAllEffects(channel);
+    return -1;
+  }
+  return channel;
+}
+
+void TSound::Stop(StreamHandle handle) {
+  Stream* stream = Find(handle);
+  if (stream == nullptr || !device_.IsOpen()) return;
+  const int channel = Channel(handle);
+  if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) Mix_Pause(channel);
+}
+
+void TSound::StopSongs() {
+  ReleaseFinishedOneShots();
+  for (const StreamHandle song : {Song1, Song2, Song3, Song4}) Stop(song);
+}
+
+int TSound::PlayFile(std::string_view fileName) {
+  ReleaseFinishedOneShots();
+  if (!device_.IsOpen()) return -1;
+  const std::string path = SoundFilePath(setup_.GameFolder, fileName);
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (chunk == nullptr) return -1;
+  const int channel = PlayOnFreeChannel(chunk);
+  if (channel < 0) {
+    Mix_FreeChunk(chunk);
+    return -1;
+  }
+  one_shots_.push_back(OneShot{channel, chunk});
+  return channel;
+}
+
+int TSound::OneShotsPlaying() {
+  ReleaseFinishedOneShots();
+  return static_cast<int>(one_shots_.size());
+}
+
+// A one-shot is over once its channel has stopped or moved on to another chunk. Its chunk
+// cannot have been reused meanwhile, since it is only freed here.
+void TSound::ReleaseFinishedOneShots() {
+  std::erase_if(one_shots_, [](const OneShot& shot) {
+    if (Mix_Playing(shot.Channel) != 0 && Mix_GetChunk(shot.Channel) == shot.Chunk) return false;
+    Mix_FreeChunk(shot.Chunk);
+    return true;
+  });
+}
+
+void TSound::ReportError(const std::string& text) {
+  const char* code = SDL_GetError();
+  const std::string error_code = code != nullptr && *code != '\0' ? code : "0";
+  if (setup_.ShowErrorBox) setup_.ShowErrorBox(ReportErrorText(text, error_code));
+}
+
+}  // namespace zolbrant
