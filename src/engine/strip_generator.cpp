@@ -88,18 +88,22 @@ constexpr RankTables MakeRankTables() {
 }
 constexpr RankTables kRank = MakeRankTables();
 
-// Set bits of a symbol mask. Written out because without a POPCNT target the library call costs
-// more than the rest of a draw.
-constexpr std::uint32_t CountSymbols(std::uint32_t mask) {
-  mask = mask - ((mask >> 1) & 0x55555555u);
-  mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
-  mask = (mask + (mask >> 4)) & 0x0f0f0f0fu;
-  return (mask * 0x01010101u) >> 24;
+// Set bits of a symbol mask (bits 1..13), from a table: without a POPCNT target the library
+// call, and even the bit arithmetic, would lengthen the chain from one entry to the next.
+constexpr std::array<std::uint8_t, 1u << kSymbols> MakeSymbolCounts() {
+  std::array<std::uint8_t, 1u << kSymbols> t{};
+  for (std::uint32_t m = 1; m < t.size(); ++m)
+    t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+  return t;
+}
+constexpr auto kSymbolCountTable = MakeSymbolCounts();
+std::uint32_t CountSymbols(std::uint32_t mask) {
+  return kSymbolCountTable[(mask >> 1) & 0x1fff];
 }
 
 std::int32_t SymbolOfRank(std::uint32_t mask, std::uint32_t rank) {
   const std::uint32_t low = (mask >> 1) & 0x7f;
-  const std::uint32_t low_count = CountSymbols(low);
+  const std::uint32_t low_count = kSymbolCountTable[low];
   // Both lookups, then a select: which half holds the rank is a coin toss a branch would lose.
   const std::int32_t in_low = kRank.low[low][rank < 7 ? rank : 0];
   const std::uint32_t high_rank = rank - low_count;
@@ -151,12 +155,11 @@ Attempt DrawAttempt(Random& rng, std::uint32_t acceptable, std::uint64_t& words)
 
 int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
                   std::uint64_t& words) {
-  const std::array<int, 4> kept = {GetNextImage(position), GetNextImage(position + 1),
-                                   GetNextImage(position + 2), GetNextImage(position + 3)};
   std::uint64_t kept_mask = 0;
-  for (int k : kept) kept_mask |= std::uint64_t{1} << k;
   SymbolCounts counts{};
-  for (int k : kept) {
+  for (int d = 0; d <= 3; ++d) {
+    const int k = GetNextImage(position + d);
+    kept_mask |= std::uint64_t{1} << k;
     if (strip[k] >= 1 && strip[k] <= kSymbols) ++counts[strip[k]];
   }
   std::uint32_t below_limit = 0;
@@ -164,24 +167,31 @@ int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int po
     if (counts[j] < max[j]) below_limit |= 1u << j;
   }
 
+  // The two entries before k, as symbol bits, kept in registers: each entry's draw waits on the
+  // one before it, so that chain is what sets the pace.
+  std::uint32_t before1 = 0;  // entry k - 1 (none before entry 1)
+  std::uint32_t before2 = 0;  // entry k - 2; entry 51, not yet redrawn, before entry 2
   std::uint64_t attempts = 0;
   for (int k = 1; k <= kStripLength; ++k) {
     if (attempts >= kAttemptLimit) return k - 1;
-    // Entries after k still hold the old strip; k - 1 and k - 2 the new one. The wrap takes
-    // entry 51 (not yet redrawn) as the second neighbour before entry 2.
-    std::uint32_t neighbours = Bit(strip[k == kStripLength ? 1 : k + 1]) |
-                               Bit(strip[k >= kStripLength - 1 ? k + 2 - kStripLength : k + 2]);
-    if (k >= 2) neighbours |= Bit(strip[k - 1]) | Bit(strip[k == 2 ? kStripLength : k - 2]);
-    const std::uint32_t acceptable = below_limit & ~neighbours & kDrawnMask;
+    // Entries after k still hold the old strip.
+    const std::uint32_t after = Bit(strip[k == kStripLength ? 1 : k + 1]) |
+                                Bit(strip[k >= kStripLength - 1 ? k + 2 - kStripLength : k + 2]);
+    const std::uint32_t acceptable = below_limit & ~(after | before1 | before2) & kDrawnMask;
     if (acceptable == 0) return k - 1;
 
     const Attempt attempt = DrawAttempt(rng, acceptable, words);
     // The literal loop makes attempt number n while n - 1 <= 3000.
     attempts += attempt.failures + 1;
     if (attempts > kAttemptLimit + 1) return k - 1;
-    if ((kept_mask >> k) & 1) continue;
+    before2 = k == 1 ? Bit(strip[kStripLength]) : before1;
+    if ((kept_mask >> k) & 1) {
+      before1 = Bit(strip[k]);
+      continue;
+    }
     const std::int32_t j = SymbolOfRank(acceptable, attempt.rank);
     strip[k] = j;
+    before1 = 1u << j;
     if (++counts[j] >= max[j]) below_limit &= ~(1u << j);
   }
   return kStripLength;
