@@ -253,16 +253,16 @@ std::string FormatMoney(Currency amount, int decimals, const TextFormat& format)
   return Money(DigitsOf(amount, ClampDecimals(decimals)), format);
 }
 
-std::string FormatValue(std::string_view spec, double value, const TextFormat& format) {
-  if (spec.size() < 2 || spec.front() != '%') return {};
+std::string FormatValue(std::string_view specifier, double value, const TextFormat& format) {
+  if (specifier.size() < 2 || specifier.front() != '%') return {};
   std::size_t i = 1;
-  const bool left_align = spec[i] == '-';
+  const bool left_align = specifier[i] == '-';
   if (left_align) ++i;
   auto number = [&](int& out) {
     const std::size_t start = i;
     out = 0;
-    while (i < spec.size() && spec[i] >= '0' && spec[i] <= '9' && i - start < 4) {
-      out = out * 10 + (spec[i] - '0');
+    while (i < specifier.size() && specifier[i] >= '0' && specifier[i] <= '9' && i - start < 4) {
+      out = out * 10 + (specifier[i] - '0');
       ++i;
     }
     return i > start;
@@ -270,13 +270,13 @@ std::string FormatValue(std::string_view spec, double value, const TextFormat& f
   int width = 0;
   number(width);
   int precision = -1;
-  if (i < spec.size() && spec[i] == '.') {
+  if (i < specifier.size() && specifier[i] == '.') {
     ++i;
     if (!number(precision)) return {};
   }
-  if (i + 1 != spec.size()) return {};
+  if (i + 1 != specifier.size()) return {};
   std::string text;
-  switch (spec[i]) {
+  switch (specifier[i]) {
     case 'n':
       text = FormatNumber(value, precision < 0 ? 2 : precision, format);
       break;

@@ -9,7 +9,7 @@ namespace zolbrant {
 namespace {
 
 struct SpecCase {
-  const char* spec;
+  const char* specifier;
   double value;
   const char* text;
 };
@@ -45,13 +45,13 @@ TEST(TextFormat, PlainSpecifiers) {
       {"%.1n", 999.96, "1,000.0"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatValue(c.spec, c.value, plain), c.text) << c.spec << " " << c.value;
+    EXPECT_EQ(FormatValue(c.specifier, c.value, plain), c.text) << c.specifier << " " << c.value;
   }
 }
 
 TEST(TextFormat, BadSpecifiersAndNonFiniteValues) {
-  for (const char* spec : {"", "%", "n", "%x", "%.n", "%2.2", "%2nn", "%-.2d"}) {
-    EXPECT_EQ(FormatValue(spec, 1.0), "") << spec;
+  for (const char* specifier : {"", "%", "n", "%x", "%.n", "%2.2", "%2nn", "%-.2d"}) {
+    EXPECT_EQ(FormatValue(specifier, 1.0), "") << specifier;
   }
   EXPECT_EQ(FormatNumber0n(std::numeric_limits<double>::quiet_NaN()), "NAN");
   EXPECT_EQ(FormatMoney(-std::numeric_limits<double>::infinity()), "-INF");
