@@ -79,6 +79,20 @@ TEST(FreeGames, ScattersInAFreeGameAddFiveGamesEachAndPayDouble) {
   EXPECT_EQ(f.session.WinMultiplier, 1);
 }
 
+TEST(FreeGames, TheWholeFeatureWinIsJudgedAsAFeatureWin) {
+  FeatureRun f;
+  f.windows = {WithScatters(3), kLosingWindow, WithFlowers(4)};
+  f.cycle->Prestartgame();
+  // The check of the paid spin's scatter win is a base-game check; every later one, the two at
+  // the ends of the flower bonus and of the free games included, judges a feature win.
+  ASSERT_GE(f.services.ChecksInFeature.size(), 3u);
+  EXPECT_FALSE(f.services.ChecksInFeature.front());
+  for (std::size_t i = 1; i < f.services.ChecksInFeature.size(); ++i) {
+    EXPECT_TRUE(f.services.ChecksInFeature[i]) << i;
+  }
+  EXPECT_FALSE(f.session.InFeature);
+}
+
 TEST(FreeGames, DisallowFeaturesKeepsTheScatterPayAndStartsNothing) {
   FeatureRun f;
   f.cycle->DisallowFeature1Click();

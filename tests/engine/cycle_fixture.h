@@ -92,16 +92,22 @@ class RecordingServices final : public GameServices {
  public:
   int ProfileSaves = 0;
   int BestWinChecks = 0;
+  std::vector<bool> ChecksInFeature;  // InFeature at each best-win check
   std::vector<double> Spins;
   bool AutoplayOff = false;
   BestWinOutcome NextOutcome;
   void SaveProfile() override { ++ProfileSaves; }
+  explicit RecordingServices(const GameSession& session) : session_(session) {}
   BestWinOutcome CheckBestWins() override {
     ++BestWinChecks;
+    ChecksInFeature.push_back(session_.InFeature);
     return NextOutcome;
   }
   void AddSpin(double percent) override { Spins.push_back(percent); }
   bool AutoplayOffAfterFeature() const override { return AutoplayOff; }
+
+ private:
+  const GameSession& session_;
 };
 
 // Writes `window` onto the strips where the reels will stop after a standard spin from their
@@ -127,7 +133,7 @@ struct CycleFixture {
   VirtualHost host;
   RecordingPresenter screen;
   RecordingSound sound;
-  RecordingServices services;
+  RecordingServices services{session};
   GambleHooks gamble;
   std::deque<Window> windows;
   std::unique_ptr<GameCycle> cycle;

@@ -279,6 +279,19 @@ TEST(Autoplay, TheKeyThatSwitchesItOffEndsTheLoopAfterItsGame) {
   EXPECT_EQ(f.session.GamesPlayed, 3);
 }
 
+TEST(Autoplay, ABestWinThatMovesTheCutoffStopsIt) {
+  CycleFixture f;
+  f.session.Credits = 10000;
+  f.services.NextOutcome = BestWinOutcome{true, true};
+  Window small = kLosingWindow;
+  small[1] = small[2] = kKing;
+  f.windows = {kLosingWindow, small};
+  f.cycle->AutoPlay();
+  EXPECT_FALSE(f.session.AutoplayActive);
+  EXPECT_EQ(f.session.GamesPlayed, 2);
+  EXPECT_EQ(f.screen.NewBestIndicators, 1);
+}
+
 TEST(Autoplay, IgnoredDuringTheFreeGamesUnlessItIsRunning) {
   CycleFixture f;
   f.session.InFeature = true;
