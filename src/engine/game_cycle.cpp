@@ -407,9 +407,9 @@ void GameCycle::AutoPlay() {
       Prestartgame();
       if (session_.CurrentWin > session_.AutoplayCutoff && session_.AutoplayActive) AutoPlay();
     }
-    // Between games only pending input runs; while a count-up runs the loop sleeps until its
-    // next tick or the player's next input.
-    host_.PumpMessages(!ready);
+    // Between games only pending input runs. While no game can start (a count-up or a gamble
+    // runs) the loop sleeps until the next tick or the player's next input.
+    host_.PumpMessages(!ready || session_.GambleActive);
   }
 }
 
