@@ -166,7 +166,7 @@ void GameCycle::CollectAndBet() {
   if (bet >= session_.Credits) BorrowFromBank();
   session_.Credits -= bet;
   session_.HistoryTurnover += bet;
-  session_.SessionTurnover += session_.LinesPlayed * session_.BetPerLine;
+  session_.SessionTurnover += bet;
   session_.SessionWinLoss -= bet;
   session_.HistoryWinLoss -= bet;
   session_.GamesPlayed += 1;

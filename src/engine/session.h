@@ -84,7 +84,9 @@ struct GameSession {
   std::int32_t FeaturesAwarded = 0;
   double HistoryTurnover = 0;
   double HistoryWinLoss = 0;
-  std::int32_t SessionTurnover = 0;  // not persisted
+  // Not persisted. Held as a double like the other sums: a 32-bit count would overflow after
+  // 2^31 credits bet in one sitting (about 107,000 games at the highest bet).
+  double SessionTurnover = 0;
   double SessionWinLoss = 0;         // not persisted
 
   // Flags that gate re-entrant input while long operations pump messages.

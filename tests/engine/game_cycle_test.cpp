@@ -74,6 +74,19 @@ TEST(PaidGame, KeepsTheBooksAndTheLoanPlaysCash) {
   EXPECT_EQ(f.screen.PayoutCaptions[0], "[Payout: 0.00% [-$4.00] , Last feature: 1, Played: 1]");
 }
 
+TEST(PaidGame, TheSessionTurnoverKeepsCountingPastTwoBillion) {
+  CycleFixture f;
+  f.session.Credits = 1000000;
+  f.session.BetPerLine = 1000;
+  f.session.SessionTurnover = 2147480000;
+  f.session.SessionWinLoss = -1000;
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.session.SessionTurnover, 2147500000.0);
+  ASSERT_FALSE(f.screen.PayoutCaptions.empty());
+  EXPECT_EQ(f.screen.PayoutCaptions.back().rfind("[Payout: 100.00% [-$420.00] ", 0), 0u)
+      << f.screen.PayoutCaptions.back();
+}
+
 TEST(PaidGame, IsRefusedWhileAGameAFeatureOrAGambleRuns) {
   for (int which = 0; which < 3; ++which) {
     CycleFixture f;
