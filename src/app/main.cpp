@@ -1,25 +1,16 @@
-// Program entry: one instance, the game session, the main window and its message loop.
+// Program entry: one instance, then the game from start-up to exit.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "app/main_window.h"
-#include "engine/game_cycle.h"
-#include "engine/game_services.h"
-#include "engine/paylines.h"
-#include "engine/reels.h"
-#include "engine/session.h"
-#include "engine/shutdown.h"
-#include "engine/sound_player.h"
-#include "persistence/game_definition.h"
+#include "app/game_program.h"
 #include "platform/instance_guard.h"
-#include "platform/sdl/desktop_host.h"
 
 namespace {
 
@@ -47,37 +38,6 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return out;
 }
 
-void ShowError(const char* text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zolbrant", text, nullptr) != 0) {
-    std::fprintf(stderr, "%s\n", text);
-  }
-}
-
-// The state half of the main window's creation: defaults, the game definition, the strips,
-// the paylines and the reels' starting places. False when the game cannot run.
-bool CreateSession(GameSession& session, const CommandLine& command_line) {
-  session.RowCount = 3;
-  session.WildSymbol = kWildcard;
-  session.AppClosing = false;
-  session.Rng.Seed(Random::ClockSeed());
-  session.GameFolder = command_line.GameFolder;
-  if (!Read_GameDef(session)) {
-    ShowError(kGameDefDamagedMessage);
-    return false;
-  }
-  RandomizeAllReels(session);
-  ActivateAllPaylines(session);
-  for (int reel = 1; reel <= kMaxReels; ++reel) {
-    ReelState& state = session.ReelStates[static_cast<std::size_t>(reel)];
-    state = ReelState{};
-    state.Position = session.RandInt(kStripLength);
-    state.Spinning = true;
-  }
-  EnterPayLines(session);
-  session.ReelStepPixels = 18;
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,56 +54,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   IMG_Init(IMG_INIT_PNG);
-  int status = 0;
-  {
-    GameSession session;
-    if (!CreateSession(session, command_line)) {
-      status = 1;
-    } else {
-      DesktopHost host;
-      MainWindow window(session, host);
-      WindowOptions options;
-      options.Title = "Quorvex \xC2\xAE: " + session.GameName;
-      options.RunInWindow = session.RunInWindow;
-      options.ThirtyTwoBit = command_line.ThirtyTwoBit;
-      std::string error;
-      if (!window.Open(options, &error)) {
-        std::fprintf(stderr, "Zolbrant: cannot open the game window: %s\n", error.c_str());
-        status = 1;
-      } else {
-        if (window.Window().ScreenTooLow()) {
-          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Zolbrant",
-                                   GameWindow::kLowScreenWarning, window.Window().Window());
-        }
-        NullSoundPlayer sound;
-        GameServices services;
-        GambleHooks gamble;
-        GameCycle cycle(session, host, window, sound, services, gamble);
-        window.AttachCycle(&cycle);
-        host.SetEventHandler([&window](const SDL_Event& event) { window.HandleEvent(event); });
-
-        window.RefreshMainCaption();
-        window.ShowStartScreen();
-        try {
-          for (;;) {
-            try {
-              host.PumpMessages(true);
-            } catch (const QuitRequested&) {
-              throw;
-            } catch (const std::exception& e) {
-              // A failing handler loses its own action, not the game.
-              std::fprintf(stderr, "Zolbrant: %s\n", e.what());
-            }
-          }
-        } catch (const QuitRequested&) {
-        }
-        host.BeginShutdown();
-        window.AttachCycle(nullptr);
-        FormClose(session, &host,
-                  CloseSteps{{}, [&window] { window.Window().RestoreDisplayMode(); }});
-      }
-    }
-  }
+  ProgramSetup setup;
+  setup.GameFolder = command_line.GameFolder;
+  setup.FirstArgument = argc > 1 ? argv[1] : "";
+  setup.ThirtyTwoBit = command_line.ThirtyTwoBit;
+  const int status = RunGameProgram(std::move(setup));
   IMG_Quit();
   SDL_Quit();
   return status;

@@ -1,0 +1,56 @@
+// The message loop and the end of the game.
+#include <cstdio>
+#include <exception>
+
+#include "app/game_program.h"
+#include "engine/shutdown.h"
+
+namespace zolbrant {
+
+void GameProgram::Run() {
+  try {
+    for (;;) {
+      try {
+        host_.PumpMessages(true);
+      } catch (const QuitRequested&) {
+        throw;
+      } catch (const std::exception& e) {
+        // A failing handler loses its own action, not the game.
+        std::fprintf(stderr, "Zolbrant: %s\n", e.what());
+      }
+    }
+  } catch (const QuitRequested&) {
+  }
+  FormClose();
+}
+
+void GameProgram::FormClose() {
+  if (!created_ || closed_) return;
+  closed_ = true;
+  StopBringToFrontWatch();
+  // From here pumping lets pending work finish without running the player's input.
+  host_.BeginShutdown();
+  zolbrant::FormClose(session_, &host_,
+                      CloseSteps{[this] {
+                                   profile_->SPP();
+                                   host_.PumpMessages(false);
+                                 },
+                                 [this] {
+                                   cycle_->sounds().StopMusicNew();
+                                   window_->Window().RestoreDisplayMode();
+                                 }});
+}
+
+int RunGameProgram(ProgramSetup setup) {
+  GameProgram program(std::move(setup));
+  if (!program.FormCreate()) return 1;
+  try {
+    program.ShowStartScreen();
+  } catch (const QuitRequested&) {
+    // Closed while the start screen was made: the loop sees it at once and closes the game.
+  }
+  program.Run();
+  return 0;
+}
+
+}  // namespace zolbrant

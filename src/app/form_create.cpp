@@ -1,0 +1,256 @@
+// Start-up of the game: the session, the settings, the game definition, the profile, the
+// window and every long-lived object, in the order the game has always made them.
+#include <ctime>
+#include <exception>
+#include <filesystem>
+
+#include "app/caption.h"
+#include "app/game_program.h"
+#include "engine/paylines.h"
+#include "engine/reels.h"
+#include "engine/text_format.h"
+#include "persistence/game_definition.h"
+#include "platform/instance_guard.h"
+#include "platform/system/openssl_digest.h"
+#include "platform/system/sqlite_store.h"
+#include "platform/system/user_locale.h"
+#include "scores/best_wins.h"
+#include "scores/ranking_config.h"
+
+namespace zolbrant {
+namespace {
+
+// Before FormCreate names the game, the application is called by its own name.
+constexpr char kEarlyTitle[] = "Zolbrant";
+
+double Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace
+
+// What a game tells the profile, the best wins, the win history and the statistics.
+class GameProgram::Services final : public GameServices {
+ public:
+  explicit Services(GameProgram& program) : program_(program) {}
+
+  void SaveProfile() override {
+    if (program_.profile_) program_.profile_->SPP();
+  }
+  BestWinOutcome CheckBestWins() override {
+    if (!program_.high_scores_) return {};
+    return CHS(program_.session_, *program_.high_scores_);
+  }
+  void AddSpin(double percent) override {
+    if (program_.history_) program_.history_->AddSpin(percent);
+  }
+  void RefreshStatistics() override {
+    if (program_.Extensions.RefreshStatistics) program_.Extensions.RefreshStatistics();
+  }
+  bool AutoplayOffAfterFeature() const override {
+    return program_.common_ && program_.common_->AutoplayOffAfterFeature;
+  }
+
+ private:
+  GameProgram& program_;
+};
+
+std::string OperatorSwitch(const GameSession& session) {
+  std::string word = kOperatorSwitchWord;
+  word += std::to_string(session.GameType);
+  if (!session.GameName.empty()) word += session.GameName.front();
+  return word;
+}
+
+bool GameProgram::FormCreate() {
+  const auto startup_error = [this](const std::string& text, const std::string& caption) {
+    if (setup_.StartupError) {
+      setup_.StartupError(text, caption);
+    } else {
+      ShowStartupError(text, caption);
+    }
+  };
+  SetTextFormat(UserLocaleTextFormat());
+
+  // 1. The machine-wide settings; they decide whether the display is switched.
+  if (setup_.Store != nullptr) {
+    store_ = setup_.Store;
+  } else {
+    own_store_ = std::make_unique<SqliteStore>();
+    store_ = own_store_.get();
+  }
+  common_ = std::make_unique<TCommonData>(*store_);
+  const ScreenMode screen = GetCurrentScreenSettings(0);
+
+  // 2 - 5. The session's defaults (the meters, bet, flags and options start at theirs).
+  session_.RowCount = 3;
+  session_.WildSymbol = kWildcard;
+  session_.AppClosing = false;
+  session_.Rng.Seed(Random::ClockSeed());
+  session_.GameFolder = setup_.GameFolder;
+  session_.Paytable = {};
+  session_.WinCombos = {};
+  session_.WinComboCount = 0;
+
+  // 6. The game definition.
+  if (!Read_GameDef(session_)) {
+    startup_error(kGameDefDamagedMessage, kEarlyTitle);
+    return false;
+  }
+
+  // 7. The win history and the player's profile.
+  history_ = std::make_unique<TGameWH>(session_);
+  profile_ = std::make_unique<PlayerProfile>(session_, *store_);
+  const bool profile_loaded =
+      LoadPlayerSettings(session_, *profile_, ScreenSize{screen.Width, screen.Height});
+
+  // 8, 9. Strips and paylines; the meters are drawn with the first screen.
+  RandomizeAllReels(session_);
+  ActivateAllPaylines(session_);
+
+  // 11. The reels start somewhere random.
+  for (int reel = 1; reel <= kMaxReels; ++reel) {
+    ReelState& state = session_.ReelStates[static_cast<std::size_t>(reel)];
+    state = ReelState{};
+    state.Position = session_.RandInt(kStripLength);
+    state.Spinning = true;
+  }
+
+  // 12. A profile that cannot be trusted ends the start.
+  if (!profile_loaded) {
+    startup_error(profile_->StartupError(), ApplicationTitle(session_));
+    return false;
+  }
+
+  // The window, in the mode the settings and the profile ask for (10: its title).
+  imgui_ = std::make_unique<ImGuiLayer>();
+  window_ = std::make_unique<MainWindow>(session_, host_);
+  WindowOptions options;
+  options.Title = ApplicationTitle(session_);
+  options.ForceFullScreen = common_->ForceFullScreen;
+  options.RunInWindow = session_.RunInWindow;
+  options.ThirtyTwoBit = setup_.ThirtyTwoBit;
+  options.TopInset = imgui_->MenuBarHeight();
+  std::string error;
+  if (!window_->Open(options, &error, setup_.Pictures)) {
+    startup_error("The game window cannot be opened: " + error, ApplicationTitle(session_));
+    return false;
+  }
+  imgui_->Attach(window_->Surfaces());
+  dialogs_ = std::make_unique<ModalDialogs>(
+      *imgui_,
+      ImGuiLayer::ModalHooks{[this] { host_.RequestQuit(); },
+                             [this](const SDL_Event& event) { HandleWindowEvent(event); }});
+  host_.SetEventHandler([this](const SDL_Event& event) { HandleEvent(event); });
+  if (window_->Window().ScreenTooLow()) {
+    dialogs_->MessageBox(GameWindow::kLowScreenWarning, ApplicationTitle(session_),
+                         DialogKind::Warning, DialogButtons::Ok);
+  }
+
+  // 13. The long-lived objects.
+  CreateObjects();
+
+  // 14. The owner's menu, for the operator only.
+  menu_->ShowOwnerMenu(!setup_.FirstArgument.empty() &&
+                       setup_.FirstArgument == OperatorSwitch(session_));
+
+  // 15. Paylines and pays.
+  EnterPayLines(session_);
+  session_.ReelStepPixels = 18;
+
+  // 16. Every option shows itself; the screenshots folder.
+  options_->RefreshAll();
+  std::error_code ignored;
+  std::filesystem::create_directory(session_.GameFolder + "/Screenshots", ignored);
+
+  cycle_->UpdateCredits(false);
+  created_ = true;
+  RefreshMainCaption();
+  StartBringToFrontWatch();
+  return true;
+}
+
+void GameProgram::CreateObjects() {
+  presenter_ = std::make_unique<AppPresenter>(*window_, AppPresenter::Extras{
+                                                            [this] { LeaveMenuScreen(); },
+                                                            [this] { RefreshMainCaption(); },
+                                                            [this](const std::string& text) {
+                                                              if (menu_)
+                                                                menu_->SetBankCaption(text);
+                                                            },
+                                                            [this] {
+                                                              if (menu_)
+                                                                menu_->ShowHighScoreItem(true);
+                                                            },
+                                                            [this] {
+                                                              if (options_)
+                                                                options_->SlideOptionsPanel(0);
+                                                            },
+                                                            [this] {
+                                                              if (Extensions.RefreshStatistics)
+                                                                Extensions.RefreshStatistics();
+                                                            },
+                                                        });
+  services_ = std::make_unique<Services>(*this);
+  SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
+  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, gamble_);
+  window_->AttachCycle(cycle_.get());
+
+  GameScreen& screen = window_->Screen();
+  const ScreenMode mode = window_->Window().Screen();
+  OptionHooks hooks;
+  hooks.AttachMainMenu = [this](bool attach) { SetMenuAttached(attach); };
+  options_ =
+      std::make_unique<TGameOptions>(session_, *common_, *profile_, host_, *presenter_, *dialogs_,
+                                     ScreenSize{mode.Width, mode.Height}, std::move(hooks));
+  options_->StartUp();
+  options_->ButtonBarHeight = screen.Layout().ButtonBarHeight;
+  screen.Context().Settings.ShowWinsInDollars = common_->ShowWinsInDollars;
+  options_->AddObserver([this](GameOption option) {
+    if (option != GameOption::ShowWinsInDollars) return;
+    window_->Screen().Context().Settings.ShowWinsInDollars = common_->ShowWinsInDollars;
+    if (!created_) return;
+    if (window_->Screen().GameScreenShown() && !paytable_->PaytableShown && !menu_screen_.Showing) {
+      window_->DrawMeters(session_.DisplayedWin);
+    }
+    RefreshMainCaption();
+  });
+  session_.ProgramPath = RunningProgramPath();
+
+  // The high scores are not needed to play: a failure leaves the game without them.
+  try {
+    digest_ = std::make_unique<OpenSslDigest>();
+    high_scores_ = std::make_unique<THighScores>(
+        session_,
+        HighScoresServices{*store_, *dialogs_, *digest_, Today, [this] { profile_->SPP(); }},
+        LoadRankingConfig(session_.GameFolder));
+  } catch (const std::exception&) {
+    high_scores_.reset();
+  }
+
+  menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
+  menu_->SetOptions(options_.get());
+  BarActions actions;
+  actions.ShowPaytable = [this] { paytable_->NewShowPayTable(); };
+  actions.OpenBank = [this] { OpenConsole(ConsolePage::Statistics); };
+  actions.StartCardGamble = [this] {
+    if (Extensions.StartCardGamble) Extensions.StartCardGamble();
+  };
+  actions.StartRoulette = [this] {
+    if (Extensions.StartRoulette) Extensions.StartRoulette();
+  };
+  actions.EndProgram = [this] { CloseGame(); };
+  bar_ = std::make_unique<TGameInterfaceStruct>(screen.Context(), screen.MeterRow(), *cycle_,
+                                                std::move(actions));
+  paytable_ = std::make_unique<PaytableScreen>(screen, *cycle_);
+  return_button_ = imgui_->AddPanel(ImGuiLayer::Panel{[this] { return paytable_->PaytableShown; },
+                                                      [this] { BuildReturnButton(); }});
+  // A desktop window has its menu from the start (the window was opened with room for it); a
+  // full screen gets it with the M key.
+  menu_->SetAttached(window_->Window().Mode() == WindowMode::Window);
+}
+
+}  // namespace zolbrant

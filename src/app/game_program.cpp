@@ -1,0 +1,447 @@
+#include "app/game_program.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "app/caption.h"
+#include "app/help.h"
+#include "app/keyboard.h"
+#include "engine/reels.h"
+#include "engine/sound_cues.h"
+#include "platform/instance_guard.h"
+#include "scores/best_wins.h"
+
+namespace zolbrant {
+namespace {
+
+constexpr int kReturnButtonWidth = 128;
+constexpr int kReturnButtonHeight = 25;
+constexpr auto kBringToFrontPoll = std::chrono::milliseconds(200);
+
+}  // namespace
+
+GameProgram::GameProgram(ProgramSetup setup) : setup_(std::move(setup)) {
+  bring_to_front_event_ = SDL_RegisterEvents(1);
+}
+
+GameProgram::~GameProgram() {
+  StopBringToFrontWatch();
+  if (imgui_ && return_button_ != 0) imgui_->RemovePanel(return_button_);
+  // The parts that draw go before the window they draw on.
+  paytable_.reset();
+  bar_.reset();
+  menu_.reset();
+  high_scores_.reset();
+  options_.reset();
+  if (window_) window_->AttachCycle(nullptr);
+  cycle_.reset();
+  dialogs_.reset();
+  imgui_.reset();
+  if (hand_cursor_ != nullptr) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(hand_cursor_);
+  }
+  presenter_.reset();
+  window_.reset();
+}
+
+// --- Start screen ----------------------------------------------------------------------------
+
+void GameProgram::ShowStartScreen() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  PlayGreeting(cycle_->sounds(), session_, local.tm_hour);
+  window_->PrepScreen();
+  RandomizeAllReels(session_);
+  SetReelContents(session_);
+  host_.PumpMessages(false);
+  if (common_->ShowMenuScreen) {
+    ShowMenuScreen();
+    return;
+  }
+  window_->ShowStartScreen();
+}
+
+// --- Events ----------------------------------------------------------------------------------
+
+void GameProgram::HandleEvent(const SDL_Event& event) {
+  if (!created_) return;
+  if (event.type == bring_to_front_event_) {
+    HandleWindowEvent(event);
+    return;
+  }
+  if (imgui_->HandleEvent(event)) return;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key.keysym, paytable_->PaytableShown, *this);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      HandleMouseDown(event.button);
+      break;
+    case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      HandleWindowEvent(event);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameProgram::HandleWindowEvent(const SDL_Event& event) {
+  SDL_Window* window = window_->Window().Window();
+  if (event.type == bring_to_front_event_) {
+    // Another start of the game asked this one to come forward.
+    if (window_->Window().Minimised()) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+    return;
+  }
+  if (event.type < SDL_USEREVENT) {
+    // The screens drawn here redraw themselves; the window knows the game's own.
+    const bool own_screen = paytable_->PaytableShown || menu_screen_.Showing;
+    const bool resized =
+        event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (own_screen && resized) {
+      window_->PrepScreen();
+      RedrawMainScreen();
+      return;
+    }
+    window_->HandleEvent(event);
+    const bool rebuilt =
+        event.type != SDL_WINDOWEVENT || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (own_screen && rebuilt) RedrawMainScreen();
+  }
+}
+
+void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
+  if (button.windowID != SDL_GetWindowID(window_->Window().Window())) return;
+  Canvas& canvas = window_->Surfaces();
+  SDL_Point reel{};
+  if (canvas.ReelPointFromWindow(button.x, button.y, &reel)) {
+    options_->SlideOptionsPanel(0);
+    LeaveMenuScreen();
+    if (!session_.InFeature && session_.GambleActive && Extensions.GambleClick) {
+      Extensions.GambleClick(reel.x, reel.y);
+    }
+    return;
+  }
+  const SDL_Rect area = canvas.DrawingArea();
+  const SDL_Point at{button.x, button.y};
+  if (!SDL_PointInRect(&at, &area) || paytable_->PaytableShown) return;
+  options_->SlideOptionsPanel(0);
+  const SDL_Point main = canvas.MainPointFromWindow(button.x, button.y);
+  if (high_scores_ && high_scores_->Showing) {
+    if (Extensions.HighScoreClick) Extensions.HighScoreClick(main.x, main.y);
+  } else if (menu_screen_.Showing) {
+    MenuScreenAction(menu_screen_.HitTest(main.x, main.y));
+  } else {
+    bar_->HandleBarClick(main.x, main.y);
+  }
+}
+
+SDL_Point GameProgram::WindowPointOf(int x, int y) const {
+  const SDL_Rect area = window_->Surfaces().DrawingArea();
+  return SDL_Point{area.x + x * area.w / Canvas::kMainWidth,
+                   area.y + y * area.h / Canvas::kMainHeight};
+}
+
+// --- Menu screen -----------------------------------------------------------------------------
+
+void GameProgram::SetHandPointer(bool hand) {
+  if (hand && hand_cursor_ == nullptr)
+    hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_Cursor* cursor = hand && hand_cursor_ != nullptr ? hand_cursor_ : SDL_GetDefaultCursor();
+  if (cursor != nullptr && SDL_GetCursor() != cursor) SDL_SetCursor(cursor);
+}
+
+void GameProgram::ShowMenuScreen() {
+  cycle_->sounds().StopMusicNew();
+  cycle_->StopFlashAndCountUp();
+  menu_screen_.Showing = true;
+  menu_screen_.Show(window_->Surfaces(), window_->Images());
+  SetHandPointer(true);
+  PlayMenuScreenMusic(cycle_->sounds(), session_);
+}
+
+void GameProgram::LeaveMenuScreen() {
+  menu_screen_.Showing = false;
+  SetHandPointer(false);
+}
+
+void GameProgram::EnterGameScreen() {
+  LeaveMenuScreen();
+  window_->EnterGameScreen();
+}
+
+void GameProgram::MenuScreenAction(int button) {
+  switch (button) {
+    case TMorvishGameInterfaceStruct::kPlay:
+      EnterGameScreen();
+      break;
+    case TMorvishGameInterfaceStruct::kStatistics:
+      OpenConsole(ConsolePage::Statistics);
+      break;
+    case TMorvishGameInterfaceStruct::kHighScores:
+      if (Extensions.HighScoreScreen) Extensions.HighScoreScreen();
+      break;
+    case TMorvishGameInterfaceStruct::kHelp:
+      GameHelp();
+      break;
+    case TMorvishGameInterfaceStruct::kExit:
+      CloseGame();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Screens and the menu bar ----------------------------------------------------------------
+
+void GameProgram::RedrawMainScreen() {
+  if (paytable_->PaytableShown) {
+    paytable_->Redraw();
+  } else if (menu_screen_.Showing) {
+    menu_screen_.Show(window_->Surfaces(), window_->Images());
+  } else if (window_->Screen().GameScreenShown()) {
+    window_->DrawGameBackground();
+    window_->InitScreen(true);
+    window_->DrawMeters(session_.DisplayedWin);
+  } else {
+    window_->ShowStartScreen();
+  }
+}
+
+void GameProgram::SetMenuAttached(bool attached) {
+  if (menu_->Attached() == attached) return;
+  menu_->SetAttached(attached);
+  window_->Surfaces().SetTopInset(attached ? menu_->Height() : 0);
+  window_->PrepScreen();
+  RedrawMainScreen();
+}
+
+SDL_Rect GameProgram::ReturnButtonRect() const {
+  const SDL_Rect area = window_->Surfaces().DrawingArea();
+  const SDL_Point window = window_->Surfaces().Size(Surface::Window);
+  // On a wider screen the button keeps to the bottom of the window, whatever its size.
+  const int top = window_->Window().Screen().Width > Canvas::kMainWidth
+                      ? window.y - kReturnButtonHeight - 60
+                      : area.y + 552 * area.h / Canvas::kMainHeight;
+  return SDL_Rect{10, top, kReturnButtonWidth, kReturnButtonHeight};
+}
+
+void GameProgram::BuildReturnButton() {
+  const SDL_Rect r = ReturnButtonRect();
+  ImGui::SetNextWindowPos(ImVec2(static_cast<float>(r.x), static_cast<float>(r.y)));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
+  constexpr ImGuiWindowFlags kFlags =
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
+  if (ImGui::Begin("##paytable", nullptr, kFlags)) {
+    const std::string caption = ShownCaption(PaytableScreen::kReturnCaption);
+    if (ImGui::Button(caption.c_str(), ImVec2(static_cast<float>(r.w), static_cast<float>(r.h)))) {
+      imgui_->Post([this] { ClosePaytable(); });
+    }
+  }
+  ImGui::End();
+  ImGui::PopStyleVar(2);
+}
+
+void GameProgram::ClosePaytable() {
+  paytable_->ButtonClosePaytableClick();
+}
+
+// --- Caption ---------------------------------------------------------------------------------
+
+std::string GameProgram::Caption() const {
+  return ApplicationTitle(session_) + UpdateMainCap(session_, menu_ && menu_->HighScoreItemShown(),
+                                                    common_ && common_->ShowWinsInDollars);
+}
+
+void GameProgram::RefreshMainCaption() {
+  if (created_) window_->Window().SetTitle(Caption());
+}
+
+// --- Messages --------------------------------------------------------------------------------
+
+void GameProgram::ShowInformation(const std::string& text) {
+  dialogs_->MessageBox(text, ApplicationTitle(session_), DialogKind::Information,
+                       DialogButtons::Ok);
+}
+
+void GameProgram::ShowError(const std::string& text) {
+  dialogs_->MessageBox(text, ApplicationTitle(session_), DialogKind::Error, DialogButtons::Ok);
+}
+
+// --- Commands --------------------------------------------------------------------------------
+
+void GameProgram::ShowFinalWin() {
+  cycle_->ShowFinalWin();
+}
+
+void GameProgram::SpinRequest() {
+  cycle_->RequestSpin();
+}
+
+void GameProgram::PauseGame() {
+  ShowInformation(kPausedMessage);
+}
+
+void GameProgram::MinimiseWindow() {
+  window_->Window().Minimise();
+}
+
+void GameProgram::GameHelp() {
+  const std::string page = HelpPagePath(session_.GameFolder);
+  if (setup_.OpenHelpPage) {
+    setup_.OpenHelpPage(page);
+  } else {
+    OpenLocalPage(page);
+  }
+}
+
+void GameProgram::ToggleFastbars() {
+  options_->ToggleFastbars();
+}
+
+void GameProgram::StopReels() {
+  cycle_->HaltReels();
+}
+
+void GameProgram::SendScores() {
+  if (Extensions.SendScores) Extensions.SendScores();
+}
+
+void GameProgram::ToggleReelVerticalBlank() {
+  window_->Screen().Reels().ToggleVerticalBlankSwitch();
+}
+
+void GameProgram::TwoFreeGamesLeft() {
+  session_.FreeGamesRemaining = 2;
+}
+
+void GameProgram::HighScoreScreen() {
+  if (session_.SpinInProgress || session_.InFeature) return;
+  if (Extensions.HighScoreScreen) Extensions.HighScoreScreen();
+}
+
+void GameProgram::RemoveMainMenu() {
+  SetMenuAttached(false);
+}
+
+void GameProgram::ToggleMainMenu() {
+  SetMenuAttached(!menu_->Attached());
+}
+
+void GameProgram::BorrowFromBank() {
+  cycle_->BorrowFromBank();
+}
+
+void GameProgram::BankAboveHalfMillion() {
+  cycle_->BankAboveHalfMillion();
+}
+
+void GameProgram::BankExcessCredits() {
+  cycle_->BankExcessCredits();
+}
+
+void GameProgram::ToggleUltrafast() {
+  options_->SetUltrafast(!session_.UltrafastMode, false);
+}
+
+void GameProgram::ToggleWinCounter() {
+  options_->SetWinCounter(!session_.WinCounterOn, false);
+}
+
+void GameProgram::ToggleAutoplay() {
+  cycle_->AutoPlay();
+}
+
+void GameProgram::OpenConsole(ConsolePage page) {
+  if (Extensions.OpenConsole) Extensions.OpenConsole(page);
+}
+
+void GameProgram::ShowPaylines(int first, int last) {
+  cycle_->StopFlashTimer();
+  cycle_->sounds().StopMusicNew();
+  window_->Screen().Wins().DrawAlphaPayLines(first, last);
+}
+
+void GameProgram::AboutBox() {
+  const std::string title = ApplicationTitle(session_);
+  dialogs_->InformationBox(title, {title + " is a fantastic " + std::to_string(session_.ReelCount) +
+                                       " reel slot machine (pokie) simulation.",
+                                   std::string("\tVersion: ") + kProgramVersionText});
+}
+
+void GameProgram::CloseGame() {
+  host_.RequestQuit();
+}
+
+void GameProgram::DisallowFeatures() {
+  cycle_->DisallowFeature1Click();
+}
+
+void GameProgram::GameManager() {
+  if (Extensions.GameManager) Extensions.GameManager();
+}
+
+void GameProgram::ShowLastWin() {
+  ShowInformation(WinText(session_.CurrentWin));
+}
+
+void GameProgram::ChangeNumberOfScatters() {
+  // A cancelled box gives back its default text, which is stored again.
+  std::string text = CurrentScatterLimitText(session_);
+  dialogs_->InputQuery(std::string(kChangeScattersCaption), std::string(kChangeScattersPrompt),
+                       text);
+  if (const std::optional<std::string> error = ChangeNumberofScatters(session_, text)) {
+    ShowError(*error);
+  }
+}
+
+void GameProgram::ShowGameType() {
+  ShowInformation(std::to_string(session_.GameType));
+}
+
+void GameProgram::ShowFeatureType() {
+  ShowInformation(std::to_string(session_.FeatureType));
+}
+
+void GameProgram::ShowFeatureStatus() {
+  ShowInformation(session_.InFeature ? kFeatureCurrent : kFeatureNotCurrent);
+}
+
+// --- Bring to front --------------------------------------------------------------------------
+
+void GameProgram::StartBringToFrontWatch() {
+  if (watcher_.joinable() || bring_to_front_event_ == static_cast<Uint32>(-1)) return;
+  const Uint32 type = bring_to_front_event_;
+  watching_ = true;
+  // The request arrives as a signal, which cannot wake the event wait by itself; a light
+  // watcher turns it into a window event.
+  watcher_ = std::thread([this, type] {
+    std::unique_lock<std::mutex> lock(watch_mutex_);
+    while (!watch_stop_.wait_for(lock, kBringToFrontPoll, [this] { return !watching_; })) {
+      if (!TakeBringToFrontRequest()) continue;
+      SDL_Event event{};
+      event.type = type;
+      SDL_PushEvent(&event);
+    }
+  });
+}
+
+void GameProgram::StopBringToFrontWatch() {
+  {
+    const std::lock_guard<std::mutex> lock(watch_mutex_);
+    watching_ = false;
+  }
+  watch_stop_.notify_all();
+  if (watcher_.joinable()) watcher_.join();
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,209 @@
+#pragma once
+#include <SDL.h>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app/app_presenter.h"
+#include "app/dialogs.h"
+#include "app/game_commands.h"
+#include "app/imgui_layer.h"
+#include "app/main_menu.h"
+#include "app/main_window.h"
+#include "app/menu_screen.h"
+#include "engine/game_cycle.h"
+#include "engine/game_services.h"
+#include "engine/session.h"
+#include "engine/sound_player.h"
+#include "persistence/common_data.h"
+#include "persistence/game_options.h"
+#include "persistence/profile.h"
+#include "platform/keyed_store.h"
+#include "platform/sdl/desktop_host.h"
+#include "presentation/button_bar.h"
+#include "presentation/image_list.h"
+#include "presentation/paytable_screen.h"
+#include "scores/high_scores.h"
+#include "stats/game_wh.h"
+
+namespace zolbrant {
+
+// The first piece of the operator switch; the switch itself is made at run time from it, the
+// game type and the first letter of the game's name.
+inline constexpr char kOperatorSwitchWord[] = "/templekeys";
+static_assert(sizeof kOperatorSwitchWord - 1 == 11);
+std::string OperatorSwitch(const GameSession& session);
+
+inline constexpr char kPausedMessage[] = "Game is Paused, press Enter or click OK to continue.";
+inline constexpr char kFeatureCurrent[] = "Feature is current";
+inline constexpr char kFeatureNotCurrent[] = "Feature is not current";
+
+// How the program is started.
+struct ProgramSetup {
+  std::string GameFolder;        // where the game's files live
+  std::string FirstArgument;     // the first command-line argument, if any
+  bool ThirtyTwoBit = false;     // prefer 32 bits per pixel when switching the display
+  KeyedStore* Store = nullptr;   // the machine-wide store; null: the player's own database
+  PictureSource Pictures;        // null: the pictures built into the program
+  SoundPlayer* Sound = nullptr;  // null: silence
+  // Shows the help page; null: the desktop's browser.
+  std::function<void(const std::string& path)> OpenHelpPage;
+  // Shows an error from before the window exists; null: the system's message box.
+  std::function<void(const std::string& text, const std::string& caption)> StartupError;
+};
+
+// The screens and windows later parts of the game add; each does nothing until it is set.
+struct ProgramExtensions {
+  std::function<void()> SendScores;
+  std::function<void()> HighScoreScreen;
+  std::function<void(int x, int y)> HighScoreClick;  // main-surface point
+  std::function<void(ConsolePage)> OpenConsole;
+  std::function<void()> RefreshStatistics;  // the console's statistics, when it shows
+  std::function<void()> StartCardGamble;
+  std::function<void()> StartRoulette;
+  std::function<void(int x, int y)> GambleClick;  // reel-surface point
+  std::function<void()> GameManager;
+};
+
+// The game as the player runs it: the session and every long-lived object around it, the main
+// window with its menus, keys, mouse and screens, start-up and shutdown.
+class GameProgram final : public GameCommands {
+ public:
+  explicit GameProgram(ProgramSetup setup);
+  ~GameProgram() override;
+  GameProgram(const GameProgram&) = delete;
+  GameProgram& operator=(const GameProgram&) = delete;
+
+  // Sets the whole game up, window included. False when it cannot run (the player was told).
+  bool FormCreate();
+  // The picture before the first game: the menu screen, or the game background with the bar.
+  void ShowStartScreen();
+  // The message loop, until the player closes the game; then FormClose.
+  void Run();
+  // Credits the waiting win and saves the profile; each step on its own.
+  void FormClose();
+
+  // Every event of the window.
+  void HandleEvent(const SDL_Event& event);
+
+  ProgramExtensions Extensions;
+
+  // --- GameCommands ---
+  void ShowFinalWin() override;
+  void SpinRequest() override;
+  void PauseGame() override;
+  void MinimiseWindow() override;
+  void GameHelp() override;
+  void ShowMenuScreen() override;
+  void ToggleFastbars() override;
+  void StopReels() override;
+  void SendScores() override;
+  void ToggleReelVerticalBlank() override;
+  void TwoFreeGamesLeft() override;
+  void HighScoreScreen() override;
+  void RemoveMainMenu() override;
+  void ToggleMainMenu() override;
+  void BorrowFromBank() override;
+  void BankAboveHalfMillion() override;
+  void BankExcessCredits() override;
+  void ToggleUltrafast() override;
+  void ToggleWinCounter() override;
+  void ToggleAutoplay() override;
+  void OpenConsole(ConsolePage page) override;
+  void ShowPaylines(int first, int last) override;
+  void AboutBox() override;
+  void CloseGame() override;
+  void DisallowFeatures() override;
+  void GameManager() override;
+  void ShowLastWin() override;
+  void ChangeNumberOfScatters() override;
+  void ShowGameType() override;
+  void ShowFeatureType() override;
+  void ShowFeatureStatus() override;
+
+  // What the window shows and holds, for whoever drives it.
+  GameSession& Session() { return session_; }
+  DesktopHost& Host() { return host_; }
+  MainWindow& Window() { return *window_; }
+  GameCycle& Cycle() { return *cycle_; }
+  MainMenu& Menu() { return *menu_; }
+  TGameInterfaceStruct& ButtonBar() { return *bar_; }
+  PaytableScreen& Paytable() { return *paytable_; }
+  TMorvishGameInterfaceStruct& MenuScreen() { return menu_screen_; }
+  ModalDialogs& Boxes() { return *dialogs_; }
+  ImGuiLayer& Gui() { return *imgui_; }
+  TGameOptions& Options() { return *options_; }
+  TCommonData& Settings() { return *common_; }
+  PlayerProfile& Profile() { return *profile_; }
+  // The window point where a main-surface point is shown.
+  SDL_Point WindowPointOf(int x, int y) const;
+  // The window rectangle of the paytable's "&Return to game" button.
+  SDL_Rect ReturnButtonRect() const;
+
+  // The window caption after the title (UpdateMainCap), and its whole text.
+  void RefreshMainCaption();
+  std::string Caption() const;
+  void SetMenuAttached(bool attached);
+
+ private:
+  class Services;
+
+  void CreateObjects();
+  void ShowError(const std::string& text);
+  void ShowInformation(const std::string& text);
+  void HandleMouseDown(const SDL_MouseButtonEvent& button);
+  void HandleWindowEvent(const SDL_Event& event);
+  void MenuScreenAction(int button);
+  void EnterGameScreen();
+  void LeaveMenuScreen();
+  void SetHandPointer(bool hand);
+  void RedrawMainScreen();
+  void BuildReturnButton();
+  void ClosePaytable();
+  void StartBringToFrontWatch();
+  void StopBringToFrontWatch();
+
+  ProgramSetup setup_;
+  GameSession session_;
+  std::unique_ptr<KeyedStore> own_store_;
+  KeyedStore* store_ = nullptr;
+  std::unique_ptr<TCommonData> common_;
+  std::unique_ptr<PlayerProfile> profile_;
+  std::unique_ptr<TGameWH> history_;
+  DesktopHost host_;
+  // Declared before the layers that draw on it, so it goes last.
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<ImGuiLayer> imgui_;
+  std::unique_ptr<ModalDialogs> dialogs_;
+  std::unique_ptr<AppPresenter> presenter_;
+  NullSoundPlayer silence_;
+  std::unique_ptr<GameServices> services_;
+  GambleHooks gamble_;
+  std::unique_ptr<GameCycle> cycle_;
+  std::unique_ptr<TGameOptions> options_;
+  std::unique_ptr<Digest> digest_;
+  std::unique_ptr<THighScores> high_scores_;
+  std::unique_ptr<MainMenu> menu_;
+  std::unique_ptr<TGameInterfaceStruct> bar_;
+  std::unique_ptr<PaytableScreen> paytable_;
+  TMorvishGameInterfaceStruct menu_screen_;
+  int return_button_ = 0;
+  SDL_Cursor* hand_cursor_ = nullptr;
+  bool created_ = false;
+  bool closed_ = false;
+
+  Uint32 bring_to_front_event_ = 0;
+  std::mutex watch_mutex_;
+  std::condition_variable watch_stop_;
+  bool watching_ = false;  // under watch_mutex_
+  std::thread watcher_;
+};
+
+// Runs the game from start-up to exit; the process's exit status.
+int RunGameProgram(ProgramSetup setup);
+
+}  // namespace zolbrant

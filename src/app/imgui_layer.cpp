@@ -1,0 +1,328 @@
+#include "app/imgui_layer.h"
+
+#include <imgui.h>
+#include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <string>
+
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/fonts.h"
+
+namespace zolbrant {
+namespace {
+
+ImVec4 Rgb(int r, int g, int b, float a = 1.0F) {
+  return ImVec4(static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F,
+                static_cast<float>(b) / 255.0F, a);
+}
+
+// Basalt panels with gold light, like the rest of the temple.
+void ApplyTempleStyle() {
+  ImGui::StyleColorsDark();
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.WindowRounding = 3.0F;
+  style.FrameRounding = 2.0F;
+  style.PopupRounding = 2.0F;
+  style.WindowPadding = ImVec2(12, 10);
+  style.FramePadding = ImVec2(8, 3);
+  style.ItemSpacing = ImVec2(10, 6);
+  style.DisplaySafeAreaPadding = ImVec2(0, 0);
+  ImVec4* c = style.Colors;
+  c[ImGuiCol_Text] = Rgb(0xEF, 0xE6, 0xD2);
+  c[ImGuiCol_TextDisabled] = Rgb(0x8A, 0x82, 0x74);
+  c[ImGuiCol_WindowBg] = Rgb(0x1C, 0x17, 0x24, 0.97F);
+  c[ImGuiCol_PopupBg] = Rgb(0x1C, 0x17, 0x24, 0.98F);
+  c[ImGuiCol_MenuBarBg] = Rgb(0x0E, 0x0B, 0x14);
+  c[ImGuiCol_Border] = Rgb(0xB8, 0x86, 0x0B, 0.6F);
+  c[ImGuiCol_TitleBg] = Rgb(0x0E, 0x0B, 0x14);
+  c[ImGuiCol_TitleBgActive] = Rgb(0x3A, 0x2A, 0x10);
+  c[ImGuiCol_FrameBg] = Rgb(0x0E, 0x0B, 0x14);
+  c[ImGuiCol_FrameBgHovered] = Rgb(0x2A, 0x22, 0x30);
+  c[ImGuiCol_FrameBgActive] = Rgb(0x3A, 0x2A, 0x10);
+  c[ImGuiCol_Button] = Rgb(0x5A, 0x44, 0x16);
+  c[ImGuiCol_ButtonHovered] = Rgb(0x8C, 0x6A, 0x1E);
+  c[ImGuiCol_ButtonActive] = Rgb(0xB8, 0x86, 0x0B);
+  c[ImGuiCol_Header] = Rgb(0x5A, 0x44, 0x16);
+  c[ImGuiCol_HeaderHovered] = Rgb(0x8C, 0x6A, 0x1E);
+  c[ImGuiCol_HeaderActive] = Rgb(0xB8, 0x86, 0x0B);
+  c[ImGuiCol_CheckMark] = Rgb(0xF2, 0xC1, 0x4E);
+  c[ImGuiCol_Separator] = Rgb(0xB8, 0x86, 0x0B, 0.5F);
+  c[ImGuiCol_ModalWindowDimBg] = Rgb(0, 0, 0, 0.45F);
+}
+
+int ButtonIndex(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+void SetModifiers(ImGuiIO& io, Uint16 mod) {
+  io.KeyShift = (mod & KMOD_SHIFT) != 0;
+  io.KeyCtrl = (mod & KMOD_CTRL) != 0;
+  io.KeyAlt = (mod & KMOD_ALT) != 0;
+  io.KeySuper = (mod & KMOD_GUI) != 0;
+}
+
+}  // namespace
+
+ImGuiLayer::ImGuiLayer() {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  // The keyboard belongs to the game; ImGui only types into its input boxes.
+  io.ConfigFlags &= ~(ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad);
+  io.BackendPlatformName = "zolbrant";
+  const int keys[][2] = {{ImGuiKey_Tab, SDL_SCANCODE_TAB},
+                         {ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT},
+                         {ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT},
+                         {ImGuiKey_UpArrow, SDL_SCANCODE_UP},
+                         {ImGuiKey_DownArrow, SDL_SCANCODE_DOWN},
+                         {ImGuiKey_PageUp, SDL_SCANCODE_PAGEUP},
+                         {ImGuiKey_PageDown, SDL_SCANCODE_PAGEDOWN},
+                         {ImGuiKey_Home, SDL_SCANCODE_HOME},
+                         {ImGuiKey_End, SDL_SCANCODE_END},
+                         {ImGuiKey_Insert, SDL_SCANCODE_INSERT},
+                         {ImGuiKey_Delete, SDL_SCANCODE_DELETE},
+                         {ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE},
+                         {ImGuiKey_Space, SDL_SCANCODE_SPACE},
+                         {ImGuiKey_Enter, SDL_SCANCODE_RETURN},
+                         {ImGuiKey_Escape, SDL_SCANCODE_ESCAPE},
+                         {ImGuiKey_KeyPadEnter, SDL_SCANCODE_KP_ENTER},
+                         {ImGuiKey_A, SDL_SCANCODE_A},
+                         {ImGuiKey_C, SDL_SCANCODE_C},
+                         {ImGuiKey_V, SDL_SCANCODE_V},
+                         {ImGuiKey_X, SDL_SCANCODE_X},
+                         {ImGuiKey_Y, SDL_SCANCODE_Y},
+                         {ImGuiKey_Z, SDL_SCANCODE_Z}};
+  for (const auto& [imgui_key, scancode] : keys) io.KeyMap[imgui_key] = scancode;
+
+  ApplyTempleStyle();
+  bool bold = false;
+  bool italic = false;
+  const std::string font = FontCache::FontFile("Verdana", false, false, &bold, &italic);
+  if (font.empty() || io.Fonts->AddFontFromFileTTF(font.c_str(), font_size_) == nullptr) {
+    io.Fonts->AddFontDefault();
+    font_size_ = 13.0F;
+  }
+}
+
+ImGuiLayer::~ImGuiLayer() {
+  if (canvas_ != nullptr) canvas_->RemoveOverlay(overlay_);
+  if (renderer_ready_) ImGui_ImplSDLRenderer_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void ImGuiLayer::Attach(Canvas& canvas) {
+  if (canvas_ != nullptr) return;
+  canvas_ = &canvas;
+  renderer_ready_ = ImGui_ImplSDLRenderer_Init(canvas.Renderer());
+  overlay_ = canvas.AddOverlay([this](Canvas&) { Frame(); });
+  last_frame_ = SDL_GetPerformanceCounter();
+}
+
+int ImGuiLayer::MenuBarHeight() const {
+  return static_cast<int>(font_size_ + 2 * ImGui::GetStyle().FramePadding.y);
+}
+
+int ImGuiLayer::AddPanel(Panel panel) {
+  panels_.push_back(PanelEntry{next_panel_, std::move(panel)});
+  return next_panel_++;
+}
+
+void ImGuiLayer::RemovePanel(int handle) {
+  std::erase_if(panels_, [handle](const PanelEntry& e) { return e.handle == handle; });
+}
+
+bool ImGuiLayer::AnyVisible() const {
+  return std::any_of(panels_.begin(), panels_.end(),
+                     [](const PanelEntry& e) { return !e.panel.Visible || e.panel.Visible(); });
+}
+
+bool ImGuiLayer::OverPanels(float x, float y) const {
+  return std::any_of(window_rects_.begin(), window_rects_.end(), [x, y](const SDL_FRect& r) {
+    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+  });
+}
+
+void ImGuiLayer::Frame() {
+  if (in_frame_ || !renderer_ready_) return;
+  if (!AnyVisible()) {
+    wants_mouse_ = wants_keyboard_ = wants_text_ = false;
+    window_rects_.clear();
+    return;
+  }
+  in_frame_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  const SDL_Point size = canvas_->Size(Surface::Window);
+  io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double elapsed =
+      static_cast<double>(now - last_frame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  io.DeltaTime = static_cast<float>(std::clamp(elapsed, 1e-5, 0.25));
+  last_frame_ = now;
+
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui::NewFrame();
+  // A copy: a panel may add or remove panels.
+  const std::vector<PanelEntry> panels = panels_;
+  for (const PanelEntry& entry : panels) {
+    if (!entry.panel.Visible || entry.panel.Visible()) entry.panel.Build();
+  }
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+
+  wants_mouse_ = io.WantCaptureMouse;
+  wants_keyboard_ = io.WantCaptureKeyboard;
+  wants_text_ = io.WantTextInput;
+  window_rects_.clear();
+  for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+    if (!window->Active || window->Hidden) continue;
+    window_rects_.push_back(
+        SDL_FRect{window->Pos.x, window->Pos.y, window->Size.x, window->Size.y});
+  }
+  in_frame_ = false;
+}
+
+void ImGuiLayer::Refresh() {
+  if (canvas_ != nullptr && !in_frame_) canvas_->Refresh();
+}
+
+void ImGuiLayer::Post(std::function<void()> command) {
+  posted_.push_back(std::move(command));
+}
+
+void ImGuiLayer::RunPosted() {
+  if (in_frame_ || modal_depth_ > 0) return;
+  while (!posted_.empty()) {
+    std::function<void()> command = std::move(posted_.front());
+    posted_.pop_front();
+    command();
+  }
+}
+
+bool ImGuiLayer::Feed(const SDL_Event& event) {
+  ImGuiIO& io = ImGui::GetIO();
+  switch (event.type) {
+    case SDL_MOUSEMOTION: {
+      const float x = static_cast<float>(event.motion.x);
+      const float y = static_cast<float>(event.motion.y);
+      io.MousePos = ImVec2(x, y);
+      if (!AnyVisible()) return false;
+      // Frames only where ImGui has something to show for it: an idle game costs nothing.
+      if (wants_mouse_ || OverPanels(x, y)) Refresh();
+      return wants_mouse_;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+      const int b = ButtonIndex(event.button.button);
+      io.MousePos = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      if (b < 0 || !AnyVisible()) return false;
+      // One frame at the new place first, so ImGui knows what lies under the pointer.
+      Refresh();
+      if (!wants_mouse_) return false;
+      pressed_[static_cast<std::size_t>(b)] = true;
+      io.MouseDown[b] = true;
+      Refresh();
+      return true;
+    }
+    case SDL_MOUSEBUTTONUP: {
+      const int b = ButtonIndex(event.button.button);
+      if (b < 0 || !pressed_[static_cast<std::size_t>(b)]) return false;
+      pressed_[static_cast<std::size_t>(b)] = false;
+      io.MousePos = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      io.MouseDown[b] = false;
+      Refresh();
+      return true;
+    }
+    case SDL_MOUSEWHEEL:
+      if (!wants_mouse_) return false;
+      io.MouseWheel += static_cast<float>(event.wheel.y);
+      io.MouseWheelH += static_cast<float>(event.wheel.x);
+      Refresh();
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const SDL_Scancode scancode = event.key.keysym.scancode;
+      if (scancode >= 0 && scancode < static_cast<int>(IM_ARRAYSIZE(io.KeysDown))) {
+        io.KeysDown[scancode] = event.type == SDL_KEYDOWN;
+      }
+      SetModifiers(io, event.key.keysym.mod);
+      if (!wants_keyboard_ && modal_depth_ == 0) return false;
+      Refresh();
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      if (!wants_text_) return modal_depth_ > 0;
+      io.AddInputCharactersUTF8(event.text.text);
+      Refresh();
+      return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        if (wants_mouse_) Refresh();
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        std::fill(std::begin(io.MouseDown), std::end(io.MouseDown), false);
+        std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+        pressed_ = {};
+      }
+      return false;
+    case SDL_RENDER_DEVICE_RESET:
+      // The font picture went with the device; the next frame makes it again.
+      if (renderer_ready_) ImGui_ImplSDLRenderer_DestroyDeviceObjects();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool ImGuiLayer::HandleEvent(const SDL_Event& event) {
+  if (canvas_ == nullptr) return false;
+  const bool taken = Feed(event);
+  RunPosted();
+  return taken;
+}
+
+void ImGuiLayer::RunModal(const std::function<bool()>& done, const ModalHooks& hooks) {
+  ++modal_depth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{modal_depth_};
+  // Keys held when the box opened (the one that opened it) are not answers to it.
+  ImGuiIO& io = ImGui::GetIO();
+  std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+  Refresh();
+  while (!done()) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) != 1) {
+      if (hooks.CloseRequested) hooks.CloseRequested();
+      break;
+    }
+    const bool closing = event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT &&
+                                                    event.window.event == SDL_WINDOWEVENT_CLOSE);
+    if (closing) {
+      if (hooks.CloseRequested) hooks.CloseRequested();
+      continue;
+    }
+    Feed(event);
+    const bool for_window = event.type == SDL_WINDOWEVENT ||
+                            event.type == SDL_RENDER_TARGETS_RESET ||
+                            event.type == SDL_RENDER_DEVICE_RESET || event.type >= SDL_USEREVENT;
+    if (for_window && hooks.WindowEvents) hooks.WindowEvents(event);
+    if (event.type == SDL_WINDOWEVENT) Refresh();
+  }
+}
+
+}  // namespace zolbrant

@@ -1,0 +1,236 @@
+#include "app/main_menu.h"
+
+#include <imgui.h>
+
+#include "persistence/game_options.h"
+#include "persistence/profile.h"
+
+namespace zolbrant {
+
+std::string ShownCaption(std::string_view caption) {
+  std::string shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') shown += '&', ++i;
+      continue;
+    }
+    shown += caption[i];
+  }
+  return shown;
+}
+
+void RunMenuCommand(MenuCommand command, GameCommands& commands) {
+  switch (command) {
+    case MenuCommand::None:
+      break;
+    case MenuCommand::StartAutoplay:
+      commands.ToggleAutoplay();
+      break;
+    case MenuCommand::PauseGame:
+      commands.PauseGame();
+      break;
+    case MenuCommand::BankExcessCredits:
+      commands.BankExcessCredits();
+      break;
+    case MenuCommand::Exit:
+      commands.CloseGame();
+      break;
+    case MenuCommand::ShowPaylines1To5:
+      commands.ShowPaylines(1, 5);
+      break;
+    case MenuCommand::ShowPaylines6To10:
+      commands.ShowPaylines(6, 10);
+      break;
+    case MenuCommand::ShowPaylines11To15:
+      commands.ShowPaylines(11, 15);
+      break;
+    case MenuCommand::ShowPaylines16To20:
+      commands.ShowPaylines(16, 20);
+      break;
+    case MenuCommand::ShowAllPaylines:
+      commands.ShowPaylines(1, 20);
+      break;
+    case MenuCommand::GameHistory:
+    case MenuCommand::Bank:
+      commands.OpenConsole(ConsolePage::Statistics);
+      break;
+    case MenuCommand::RouletteStatistics:
+      commands.OpenConsole(ConsolePage::Roulette);
+      break;
+    case MenuCommand::TopTen:
+      commands.HighScoreScreen();
+      break;
+    case MenuCommand::Ultrafast:
+      commands.ToggleUltrafast();
+      break;
+    case MenuCommand::WinCounter:
+      commands.ToggleWinCounter();
+      break;
+    case MenuCommand::Fastbars:
+      commands.ToggleFastbars();
+      break;
+    case MenuCommand::HideMenus:
+      commands.RemoveMainMenu();
+      break;
+    case MenuCommand::SendScores:
+    case MenuCommand::NewHighScore:
+      commands.SendScores();
+      break;
+    case MenuCommand::GameHelp:
+      commands.GameHelp();
+      break;
+    case MenuCommand::About:
+      commands.AboutBox();
+      break;
+    case MenuCommand::DisallowFeatures:
+      commands.DisallowFeatures();
+      break;
+    case MenuCommand::GameManager:
+      commands.GameManager();
+      break;
+    case MenuCommand::ShowLastWin:
+      commands.ShowLastWin();
+      break;
+    case MenuCommand::ChangeScatters:
+      commands.ChangeNumberOfScatters();
+      break;
+    case MenuCommand::ShowGameType:
+      commands.ShowGameType();
+      break;
+    case MenuCommand::ShowFeatureType:
+      commands.ShowFeatureType();
+      break;
+    case MenuCommand::ShowFeatureStatus:
+      commands.ShowFeatureStatus();
+      break;
+  }
+}
+
+MainMenu::MainMenu(ImGuiLayer& layer, GameCommands& commands, const GameSession& session)
+    : layer_(layer), commands_(commands), session_(session) {
+  panel_ = layer_.AddPanel(ImGuiLayer::Panel{[this] { return attached_; }, [this] { Build(); }});
+}
+
+MainMenu::~MainMenu() {
+  layer_.RemovePanel(panel_);
+}
+
+int MainMenu::Height() const {
+  return layer_.MenuBarHeight();
+}
+
+std::vector<Menu> MainMenu::Menus() const {
+  using C = MenuCommand;
+  const std::string sep(kSeparator);
+  std::vector<Menu> menus = {
+      {"&Game",
+       {{"Start Autoplay          ", C::StartAutoplay},
+        {"Pause &Game", C::PauseGame},
+        {"&Bank Excess Credits", C::BankExcessCredits},
+        {sep},
+        {"E&xit", C::Exit}}},
+      {"&Pays",
+       {{"&View Paytable", C::None},
+        {sep},
+        {"&Show Paylines 1 - 5 ", C::ShowPaylines1To5},
+        {"S&how Paylines 6 - 10           ", C::ShowPaylines6To10},
+        {"Sho&w Paylines 11 - 15     ", C::ShowPaylines11To15},
+        {"Show &Paylines 16 - 20", C::ShowPaylines16To20},
+        {"Show All Paylin&es", C::ShowAllPaylines}}},
+      {"&Options",
+       {{"&Game History and Settings", C::GameHistory},
+        {"Roulette Statistics", C::RouletteStatistics},
+        {"View my top 10 highscores", C::TopTen},
+        {sep},
+        {"Play in Ultrafast Plus Mode", C::Ultrafast},
+        {"Wincounter On", C::WinCounter},
+        {"Show Fastbars Left and Right of Screen", C::Fastbars},
+        {"&Hide Game Menus", C::HideMenus}}},
+      {"&Internet", {{"&Send my high scores to online rankings     ", C::SendScores}, {sep}}},
+      {"&Help",
+       {{"Game Help", C::GameHelp},
+        {sep},
+        {std::string("&About Quorvex \xC2\xAE [v.") + kProgramVersionText + "]", C::About}}},
+      {bank_caption_, {}, C::Bank},
+  };
+  if (high_score_item_) menus.push_back({"H", {}, C::NewHighScore});
+  if (owner_menu_) {
+    menus.push_back({"Owner",
+                     {{"Disallow Features", C::DisallowFeatures},
+                      {"Generate Feature", C::None},
+                      {"Game Manager", C::GameManager},
+                      {sep},
+                      {"Show &Last Win", C::ShowLastWin},
+                      {sep},
+                      {"Change &Number of Scatters", C::ChangeScatters},
+                      {"Change Number of &Wilds", C::None},
+                      {sep},
+                      {"Stop Animations", C::None},
+                      {"Show GameT&ype", C::ShowGameType},
+                      {"Sho&w FeatureType", C::ShowFeatureType},
+                      {"Sh&ow Feature Status", C::ShowFeatureStatus},
+                      {sep}}});
+  }
+  return menus;
+}
+
+bool MainMenu::Checked(MenuCommand command) const {
+  switch (command) {
+    case MenuCommand::Ultrafast:
+      return session_.UltrafastMode;
+    case MenuCommand::WinCounter:
+      return session_.WinCounterOn;
+    case MenuCommand::Fastbars:
+      return options_ == nullptr || options_->FastbarsVisible;
+    case MenuCommand::DisallowFeatures:
+      return session_.FeatureDisallowed;
+    default:
+      return false;
+  }
+}
+
+bool MainMenu::Enabled(MenuCommand command) const {
+  switch (command) {
+    case MenuCommand::SendScores:
+    case MenuCommand::NewHighScore:
+      return options_ == nullptr || options_->ScoreSendingEnabled;
+    default:
+      return true;
+  }
+}
+
+void MainMenu::Build() {
+  if (!ImGui::BeginMainMenuBar()) return;
+  int index = 0;
+  for (const Menu& menu : Menus()) {
+    // The id stays the same when a caption changes ("Bank" shows the payout).
+    const std::string label = ShownCaption(menu.Caption) + "###menu" + std::to_string(index++);
+    if (menu.Items.empty()) {
+      if (ImGui::MenuItem(label.c_str(), nullptr, false, Enabled(menu.Command))) {
+        const MenuCommand command = menu.Command;
+        layer_.Post([this, command] { RunMenuCommand(command, commands_); });
+      }
+      continue;
+    }
+    if (!ImGui::BeginMenu(label.c_str())) continue;
+    int item_index = 0;
+    for (const MenuItem& item : menu.Items) {
+      ++item_index;
+      if (item.Caption == kSeparator) {
+        ImGui::Separator();
+        continue;
+      }
+      const std::string item_label =
+          ShownCaption(item.Caption) + "###item" + std::to_string(item_index);
+      if (ImGui::MenuItem(item_label.c_str(), nullptr, Checked(item.Command),
+                          Enabled(item.Command))) {
+        const MenuCommand command = item.Command;
+        layer_.Post([this, command] { RunMenuCommand(command, commands_); });
+      }
+    }
+    ImGui::EndMenu();
+  }
+  ImGui::EndMainMenuBar();
+}
+
+}  // namespace zolbrant

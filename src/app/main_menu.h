@@ -1,0 +1,109 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game_commands.h"
+#include "app/imgui_layer.h"
+#include "engine/session.h"
+
+namespace zolbrant {
+
+class TGameOptions;
+
+// What a main-menu item does.
+enum class MenuCommand {
+  None,  // items that do nothing, separators
+  StartAutoplay,
+  PauseGame,
+  BankExcessCredits,
+  Exit,
+  ShowPaylines1To5,
+  ShowPaylines6To10,
+  ShowPaylines11To15,
+  ShowPaylines16To20,
+  ShowAllPaylines,
+  GameHistory,
+  RouletteStatistics,
+  TopTen,
+  Ultrafast,
+  WinCounter,
+  Fastbars,
+  HideMenus,
+  SendScores,
+  GameHelp,
+  About,
+  Bank,
+  NewHighScore,
+  DisallowFeatures,
+  GameManager,
+  ShowLastWin,
+  ChangeScatters,
+  ShowGameType,
+  ShowFeatureType,
+  ShowFeatureStatus,
+};
+
+struct MenuItem {
+  std::string Caption;  // "-" is a separator; "&" marks the key letter
+  MenuCommand Command = MenuCommand::None;
+};
+
+// A menu of the bar; one without items is an item of the bar itself.
+struct Menu {
+  std::string Caption;
+  std::vector<MenuItem> Items;
+  MenuCommand Command = MenuCommand::None;
+};
+
+inline constexpr std::string_view kSeparator = "-";
+
+// The caption as shown: "&" marks the next letter and is not drawn ("&&" draws one "&").
+std::string ShownCaption(std::string_view caption);
+
+// Runs what an item stands for.
+void RunMenuCommand(MenuCommand command, GameCommands& commands);
+
+// The main menu, drawn as a bar across the top of the window when it is attached. Its item
+// captions follow the game: "Bank" becomes the session payout, "H" appears after a new high
+// score, "Owner" only for the operator. Ticks and enabled states are read as it is drawn.
+class MainMenu {
+ public:
+  MainMenu(ImGuiLayer& layer, GameCommands& commands, const GameSession& session);
+  ~MainMenu();
+  MainMenu(const MainMenu&) = delete;
+  MainMenu& operator=(const MainMenu&) = delete;
+
+  // The options object mirrors its settings on items; none before it exists.
+  void SetOptions(const TGameOptions* options) { options_ = options; }
+
+  void SetAttached(bool attached) { attached_ = attached; }
+  bool Attached() const { return attached_; }
+  int Height() const;
+
+  void SetBankCaption(const std::string& caption) { bank_caption_ = caption; }
+  void ShowHighScoreItem(bool shown) { high_score_item_ = shown; }
+  bool HighScoreItemShown() const { return high_score_item_; }
+  void ShowOwnerMenu(bool shown) { owner_menu_ = shown; }
+  bool OwnerMenuShown() const { return owner_menu_; }
+
+  // The bar as it is now, menus in order.
+  std::vector<Menu> Menus() const;
+  bool Checked(MenuCommand command) const;
+  bool Enabled(MenuCommand command) const;
+
+ private:
+  void Build();
+
+  ImGuiLayer& layer_;
+  GameCommands& commands_;
+  const GameSession& session_;
+  const TGameOptions* options_ = nullptr;
+  int panel_ = 0;
+  bool attached_ = false;
+  std::string bank_caption_ = "Bank";
+  bool high_score_item_ = false;
+  bool owner_menu_ = false;
+};
+
+}  // namespace zolbrant

@@ -1,0 +1,37 @@
+#include "app/menu_screen.h"
+
+namespace zolbrant {
+namespace {
+
+constexpr int kLeft = 325;
+constexpr int kRight = 467;
+constexpr int kHeight = 37;
+constexpr std::array<int, TMorvishGameInterfaceStruct::kButtonCount> kTops = {205, 271, 336,
+                                                                              402, 469, 535};
+
+}  // namespace
+
+TMorvishGameInterfaceStruct::TMorvishGameInterfaceStruct() {
+  for (int i = 1; i <= kButtonCount; ++i) {
+    const int top = kTops[static_cast<std::size_t>(i - 1)];
+    buttons_[static_cast<std::size_t>(i)] = Button{kLeft, kRight, top, top + kHeight, true};
+  }
+}
+
+int TMorvishGameInterfaceStruct::HitTest(int x, int y) const {
+  for (int i = 1; i <= kButtonCount; ++i) {
+    const Button& b = At(i);
+    if (x >= b.X1 && x <= b.X2 && y >= b.Y1 && y <= b.Y2) return i;
+  }
+  return 0;
+}
+
+void TMorvishGameInterfaceStruct::Show(Canvas& canvas, const ImageList& images) const {
+  canvas.Fill(Surface::Main, kBlack);
+  canvas.StretchItem(Surface::Main, images.Find("Menuscreen"),
+                     SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight}, 0);
+  canvas.ShowReelWindow(false);
+  canvas.Present(Surface::Main);
+}
+
+}  // namespace zolbrant

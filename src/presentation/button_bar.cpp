@@ -1,0 +1,136 @@
+#include "presentation/button_bar.h"
+
+#include "engine/game_cycle.h"
+
+namespace zolbrant {
+namespace {
+
+struct Placement {
+  int X1;
+  int X2;
+  int Top;     // from the bar's top
+  int Bottom;  // likewise
+};
+
+constexpr int kLowerRow = 37;
+constexpr int kUpperRow = 4;
+constexpr int kRowHeight = 26;
+constexpr int kWide = 82;
+
+// Buttons 1..12 (element 0 unused).
+constexpr std::array<Placement, 13> kPlacements = {{
+    {0, 0, 0, 0},
+    {105, 105 + kWide, kLowerRow, kLowerRow + kRowHeight},
+    {224, 224 + kWide, kLowerRow, kLowerRow + kRowHeight},
+    {343, 343 + kWide, kLowerRow, kLowerRow + kRowHeight},
+    {463, 463 + kWide, kLowerRow, kLowerRow + kRowHeight},
+    {583, 583 + kWide, kLowerRow, kLowerRow + kRowHeight},
+    {693, 768, 15, 55},
+    {120, 120 + kWide, kUpperRow, kUpperRow + kRowHeight},
+    {233, 233 + kWide, kUpperRow, kUpperRow + kRowHeight},
+    {345, 345 + kWide, kUpperRow, kUpperRow + kRowHeight},
+    {457, 457 + kWide, kUpperRow, kUpperRow + kRowHeight},
+    {574, 574 + kWide, kUpperRow, kUpperRow + kRowHeight},
+    {25, 90, 18, 63},
+}};
+
+// What each bet button sets the bet per line to (buttons 7..11).
+constexpr std::array<int, 5> kBetPerLine = {10, 100, 200, 500, 1000};
+
+bool RefusedDuringSpin(int number) {
+  return number != kBankButton && number != kAutoplayButton && number != kQuitButton;
+}
+
+void Run(const std::function<void()>& action) {
+  if (action) action();
+}
+
+}  // namespace
+
+TGameInterfaceStruct::TGameInterfaceStruct(ScreenContext& screen, Meters& meters, GameCycle& cycle,
+                                           BarActions actions)
+    : screen_(screen), meters_(meters), cycle_(cycle), actions_(std::move(actions)) {
+  ComputeLayout();
+}
+
+void TGameInterfaceStruct::ComputeLayout() {
+  const ImageItem* bar = screen_.Images.Find("Buttons");
+  BarTop = bar != nullptr ? Canvas::kMainHeight - bar->FrameH() : 0;
+  for (int i = 1; i <= kBarButtonCount; ++i) {
+    const Placement& p = kPlacements[static_cast<std::size_t>(i)];
+    Buttons[static_cast<std::size_t>(i)] =
+        Button{p.X1, p.X2, BarTop + p.Top, BarTop + p.Bottom, true};
+  }
+}
+
+void TGameInterfaceStruct::DrawBar() {
+  meters_.DrawBar();
+}
+
+void TGameInterfaceStruct::DrawFrame(int frame, bool present) {
+  screen_.Surfaces.DrawItem(Surface::Main, screen_.Images.Find("Buttons"), 0, BarTop, frame);
+  if (present) screen_.Surfaces.Present(Surface::Main);
+}
+
+int TGameInterfaceStruct::ButtonAt(int x, int y) const {
+  for (int i = 1; i <= kBarButtonCount; ++i) {
+    const Button& b = Buttons[static_cast<std::size_t>(i)];
+    if (b.Enabled && x >= b.X1 && x <= b.X2 && y >= b.Y1 && y <= b.Y2) return i;
+  }
+  return 0;
+}
+
+void TGameInterfaceStruct::HandleBarClick(int x, int y) {
+  const int number = ButtonAt(x, y);
+  if (number == 0) return;
+  if (screen_.Session.SpinInProgress && RefusedDuringSpin(number)) return;
+  PressButton(number, 50, true);
+}
+
+void TGameInterfaceStruct::PressButton(int number, int waitMs, bool present) {
+  DrawFrame(number, present);
+  cycle_.clock().Wait(waitMs);
+  DrawFrame(0, present);
+  Action(number);
+  cycle_.UpdateCredits(true);
+}
+
+void TGameInterfaceStruct::Action(int number) {
+  GameSession& s = screen_.Session;
+  switch (number) {
+    case kPaytableButton:
+      if (!s.SpinInProgress) Run(actions_.ShowPaytable);
+      break;
+    case kBankButton:
+      Run(actions_.OpenBank);
+      break;
+    case kGambleButton:
+      if (screen_.GameScreenShown && !s.SpinInProgress) Run(actions_.StartCardGamble);
+      break;
+    case kRouletteButton:
+      if (screen_.GameScreenShown && !s.SpinInProgress && !s.InFeature && s.CurrentWin > 0) {
+        Run(actions_.StartRoulette);
+      }
+      break;
+    case kAutoplayButton:
+      cycle_.AutoPlay();
+      break;
+    case kSpinButton:
+      if (!s.SpinInProgress) cycle_.Prestartgame();
+      break;
+    case kBet2Button:
+    case kBet20Button:
+    case kBet40Button:
+    case kBet100Button:
+    case kBet200Button:
+      s.BetPerLine = kBetPerLine[static_cast<std::size_t>(number - kBet2Button)];
+      break;
+    case kQuitButton:
+      Run(actions_.EndProgram);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zolbrant

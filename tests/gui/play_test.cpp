@@ -1,0 +1,210 @@
+// The game played through its window: clicks and keys are SDL events on the window's queue.
+#include <SDL_image.h>
+
+#include "engine/game_cycle.h"
+#include "gui/play_fixture.h"
+#include "persistence/game_definition.h"
+#include "persistence/profile.h"
+#include "presentation/artwork.h"
+#include "presentation/button_bar.h"
+
+namespace zolbrant::gui_test {
+namespace {
+
+// The middle of a bar button on the game picture.
+SDL_Point ButtonMiddle(GameProgram& program, int number) {
+  const auto& b = program.ButtonBar().Buttons[static_cast<std::size_t>(number)];
+  return SDL_Point{(b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2};
+}
+
+class GamePlayTest : public PlayTest {
+ protected:
+  void ClickButton(int number) {
+    const SDL_Point at = ButtonMiddle(Program(), number);
+    ClickMain(at.x, at.y);
+  }
+};
+
+TEST_F(GamePlayTest, ClickingSpinTakesTheBetAndStopsTheReels) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().Credits = 10000;
+  const int games = Session().GamesPlayed;
+  ClickButton(kSpinButton);
+  Pump();
+
+  EXPECT_EQ(Session().GamesPlayed, games + 1);
+  EXPECT_EQ(Session().Credits, 10000 - 20 * 10);
+  EXPECT_FALSE(Session().SpinInProgress);
+  EXPECT_TRUE(Session().FirstReelSettled && Session().LastReelSettled);
+  for (int reel = 1; reel <= 5; ++reel) {
+    EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].StopState, 1) << reel;
+    EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].ScrollOffset % 128, 0) << reel;
+  }
+}
+
+TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().Credits = 10000;
+  const int games = Session().GamesPlayed;
+  int pushed = 0;
+  AtEveryFrame([&] {
+    if (!Program().Cycle().ReelsMoving()) return false;
+    // Enter, and a click on BET $200, while the reels turn.
+    PushKey(SDLK_RETURN);
+    const SDL_Point bet = ButtonMiddle(Program(), kBet200Button);
+    ClickMain(bet.x, bet.y);
+    ++pushed;
+    return true;
+  });
+  ClickButton(kSpinButton);
+  Pump();
+
+  ASSERT_EQ(pushed, 1);
+  EXPECT_EQ(Session().GamesPlayed, games + 1);
+  EXPECT_EQ(Session().BetPerLine, 10);
+  EXPECT_EQ(Session().Credits, 10000 - 200);
+  // Without a spin running the same input plays and bets.
+  PushKey(SDLK_RETURN);
+  Pump();
+  EXPECT_EQ(Session().GamesPlayed, games + 2);
+  ClickButton(kBet200Button);
+  Pump();
+  EXPECT_EQ(Session().BetPerLine, 1000);
+}
+
+TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().Credits = 1000;
+  Session().CurrentWin = 500;
+  Session().DisplayedWin = 500;
+  const int games = Session().GamesPlayed;
+  ClickButton(kPaytableButton);
+  Pump();
+
+  ASSERT_TRUE(Program().Paytable().PaytableShown);
+  Canvas& canvas = Program().Window().Surfaces();
+  EXPECT_EQ(canvas.Size(Surface::Reel).x, 800);
+  EXPECT_EQ(canvas.Size(Surface::Reel).y, 600);
+  EXPECT_EQ(canvas.ReelWindow().w, canvas.DrawingArea().w);
+  // The win waiting on the meter is the player's: it goes to the credits, not away.
+  EXPECT_EQ(Session().Credits, 1500);
+  EXPECT_EQ(Session().CurrentWin, 0);
+
+  // The painted picture is there, with pays written over it next to the Wildcard.
+  const EmbeddedPicture* art = FindEmbeddedPicture("Paytable");
+  ASSERT_NE(art, nullptr);
+  SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(art->Data, static_cast<int>(art->Size)), 1);
+  ASSERT_NE(picture, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(picture);
+  const std::vector<std::uint32_t> reel = canvas.ReadSurface(Surface::Reel);
+  const auto painted = [&](int x, int y) {
+    return static_cast<const std::uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x] | 0xFF000000U;
+  };
+  const auto shown = [&](int x, int y) {
+    return reel.at(static_cast<std::size_t>(y) * 800 + x) | 0xFF000000U;
+  };
+  EXPECT_EQ(shown(400, 30), painted(400, 30));
+  int written = 0;
+  for (int y = 113; y < 113 + 64; ++y) {
+    for (int x = 117; x < 200; ++x) written += shown(x, y) != painted(x, y) ? 1 : 0;
+  }
+  SDL_FreeSurface(argb);
+  EXPECT_GT(written, 50);
+
+  // Keys do nothing while it shows.
+  PushKey(SDLK_RETURN);
+  Pump();
+  EXPECT_EQ(Session().GamesPlayed, games);
+  EXPECT_TRUE(Program().Paytable().PaytableShown);
+
+  const SDL_Rect button = Program().ReturnButtonRect();
+  PushMotionTo(button.x + button.w / 2, button.y + button.h / 2);
+  PushClickAt(button.x + button.w / 2, button.y + button.h / 2);
+  Pump();
+  EXPECT_FALSE(Program().Paytable().PaytableShown);
+  EXPECT_EQ(Session().CurrentWin, 0);
+  EXPECT_EQ(Session().DisplayedWin, 0);
+  EXPECT_EQ(canvas.Size(Surface::Reel).x, 703);
+  EXPECT_EQ(Session().Credits, 1500);
+}
+
+TEST_F(GamePlayTest, KeyBBanksTheCreditsAboveHalfAMillion) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().Credits = 400000;
+  PushKey(SDLK_b);
+  Pump();
+  EXPECT_EQ(Session().Credits, 400000);
+  EXPECT_EQ(Session().BankBalance, 0);
+
+  Session().Credits = 1250000;
+  PushKey(SDLK_b, KMOD_SHIFT);  // either case
+  Pump();
+  EXPECT_EQ(Session().Credits, 500000);
+  EXPECT_EQ(Session().BankBalance, 750000);
+}
+
+TEST_F(GamePlayTest, QuittingWithAWinWaitingCreditsItInTheSavedProfile) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().Credits = 1000;
+  Session().CurrentWin = 500;
+  ClickButton(kQuitButton);
+  ASSERT_TRUE(PumpAndClose());
+
+  GameSession saved;
+  saved.GameFolder = folder_.string();
+  ASSERT_TRUE(Read_GameDef(saved));
+  PlayerProfile profile(saved, store_);
+  ASSERT_TRUE(profile.LoadPlayerProfile());
+  EXPECT_EQ(saved.Credits, 1500);
+}
+
+TEST_F(GamePlayTest, AnyKeyShowsTheWholeWinButAltF4ClosesWithoutIt) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().CurrentWin = 1000;
+  Session().DisplayedWin = 100;
+  Program().Host().EnableTimer(GameTimer::Pay, true);
+  PushKey(SDLK_x);
+  Pump();
+  EXPECT_EQ(Session().DisplayedWin, 1000);
+  EXPECT_FALSE(Program().Host().TimerEnabled(GameTimer::Pay));
+
+  Session().DisplayedWin = 100;
+  PushKey(SDLK_LALT, KMOD_LALT);
+  PushKey(SDLK_F4, KMOD_LALT);
+  ASSERT_TRUE(PumpAndClose());
+  EXPECT_EQ(Session().DisplayedWin, 100);
+}
+
+TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Program().MenuScreen().Showing);
+  // HELP, on its top-left corner.
+  ClickMain(325, 469);
+  Pump();
+  ASSERT_EQ(help_pages_.size(), 1U);
+  EXPECT_EQ(help_pages_[0], folder_.string() + "/Games/HelpMain.htm");
+  // Just outside PLAY, then on its bottom-right corner.
+  ClickMain(468, 242);
+  Pump();
+  EXPECT_TRUE(Program().MenuScreen().Showing);
+  ClickMain(467, 242);
+  Pump();
+  EXPECT_FALSE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().Window().Screen().GameScreenShown());
+
+  PushKey(SDLK_F2);
+  Pump();
+  ASSERT_TRUE(Program().MenuScreen().Showing);
+  ClickMain(400, 550);  // EXIT
+  EXPECT_TRUE(PumpAndClose());
+}
+
+}  // namespace
+}  // namespace zolbrant::gui_test
