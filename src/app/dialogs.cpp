@@ -156,7 +156,9 @@ void ModalDialogs::Build(Box& box) {
       box.Focused = true;
     }
     ImGui::SetNextItemWidth(kTextWidth);
-    ok = ImGui::InputText("##value", &box.Value, ImGuiInputTextFlags_EnterReturnsTrue);
+    // The default text is selected, so typing replaces it.
+    ok = ImGui::InputText("##value", &box.Value,
+                          ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
   }
   ImGui::Spacing();
   const bool two = box.Buttons == DialogButtons::OkCancel;

@@ -264,7 +264,8 @@ bool ImGuiLayer::Feed(const SDL_Event& event) {
       return true;
     }
     case SDL_TEXTINPUT:
-      if (!wants_text_) return modal_depth_ > 0;
+      // A box's input field may become active in the very frame the text arrives for.
+      if (!wants_text_ && modal_depth_ == 0) return false;
       io.AddInputCharactersUTF8(event.text.text);
       Refresh();
       return true;
@@ -303,6 +304,9 @@ void ImGuiLayer::RunModal(const std::function<bool()>& done, const ModalHooks& h
   // Keys held when the box opened (the one that opened it) are not answers to it.
   ImGuiIO& io = ImGui::GetIO();
   std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+  // Two frames: a box that asks for the keyboard has it from the second one, before the first
+  // key arrives.
+  Refresh();
   Refresh();
   while (!done()) {
     SDL_Event event;

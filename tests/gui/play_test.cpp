@@ -41,6 +41,8 @@ TEST_F(GamePlayTest, ClickingSpinTakesTheBetAndStopsTheReels) {
     EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].StopState, 1) << reel;
     EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].ScrollOffset % 128, 0) << reel;
   }
+  // The menu's "Bank" item now shows the session payout.
+  EXPECT_EQ(Program().Menu().Menus()[5].Caption.rfind("[Payout: ", 0), 0U);
 }
 
 TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
@@ -188,8 +190,11 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   // HELP, on its top-left corner.
   ClickMain(325, 469);
   Pump();
-  ASSERT_EQ(help_pages_.size(), 1U);
+  PushKey(SDLK_F1);
+  Pump();
+  ASSERT_EQ(help_pages_.size(), 2U);
   EXPECT_EQ(help_pages_[0], folder_.string() + "/Games/HelpMain.htm");
+  EXPECT_EQ(help_pages_[1], help_pages_[0]);
   // Just outside PLAY, then on its bottom-right corner.
   ClickMain(468, 242);
   Pump();
