@@ -86,10 +86,34 @@ TEST_F(CanvasTest, TheFrameShowsTheMainSurfaceStretchedAndTheReelsInTheirWindow)
   EXPECT_EQ(Surfaces().MainPointFromWindow(0, 20).y, 0);
   Surfaces().SetTopInset(0);
 
+  // Whatever surface was drawn on last, the drawing area is the window's.
+  Surfaces().Fill(Surface::Reel, kBlack);
+  EXPECT_EQ(Surfaces().DrawingArea().w, 800);
+  EXPECT_EQ(Surfaces().DrawingArea().h, 600);
+  window_->InitScreen(true);
+
   // Before the first game the reel window is hidden.
   Surfaces().ShowReelWindow(false);
   frame = ReadFrame();
   EXPECT_EQ(frame.At(48 + 67, 123 + 64), kGameBackground);
+}
+
+TEST_F(CanvasTest, AResizedWindowStretchesTheScreenAndKeepsTheReelsInTheirFrame) {
+  window_->EnterGameScreen();
+  SDL_SetWindowSize(window_->Window().Window(), 1600, 1200);
+  // The renderer and then the window see the new size through the event queue.
+  SDL_Event event;
+  SDL_PumpEvents();
+  while (SDL_PollEvent(&event) == 1) window_->HandleEvent(event);
+  const Pixels frame = ReadFrame();
+  ASSERT_EQ(frame.Width, 1600);
+  ASSERT_EQ(frame.Height, 1200);
+  EXPECT_EQ(frame.At(40, 40), kGameBackground);
+  // The reels fill (96, 246) .. (1502, 1014): twice the 800 x 600 place.
+  EXPECT_EQ(frame.At(96 + 4, 246 + 4), SymbolColour(session_.WindowSymbols[1]));
+  EXPECT_EQ(frame.At(1502 - 4, 1014 - 4), SymbolColour(session_.WindowSymbols[15]));
+  EXPECT_EQ(frame.At(92, 400), kGameBackground);
+  EXPECT_EQ(Surfaces().MainPointFromWindow(800, 600).x, 400);
 }
 
 TEST(FramePacer, HoldsEarlyFramesToTheRefreshBeatAndNeverCatchesUp) {

@@ -71,9 +71,7 @@ SDL_Point Canvas::Size(Surface surface) const {
     case Surface::Window:
       break;
   }
-  SDL_Point out{0, 0};
-  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &out.x, &out.y);
-  return out;
+  return OutputSize();
 }
 
 bool Canvas::Select(Surface surface) {
@@ -240,10 +238,21 @@ void Canvas::SetTopInset(int pixels) {
   top_inset_ = std::max(0, pixels);
 }
 
+SDL_Point Canvas::OutputSize() const {
+  SDL_Point size{kMainWidth, kMainHeight};
+  if (renderer_ == nullptr) return size;
+  // The renderer reports the size of its current target, so ask with none selected.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (target != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  if (target != nullptr) SDL_SetRenderTarget(renderer_, target);
+  return size;
+}
+
 SDL_Rect Canvas::DrawingArea() const {
-  int w = kMainWidth;
-  int h = kMainHeight;
-  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Point size = OutputSize();
+  const int w = size.x;
+  const int h = size.y;
   const int inset = std::min(top_inset_, std::max(0, h - 1));
   return SDL_Rect{0, inset, w, h - inset};
 }
@@ -349,9 +358,9 @@ std::vector<std::uint32_t> Canvas::ReadSurface(Surface surface) {
 
 std::vector<std::uint32_t> Canvas::ReadComposedFrame(int* width, int* height) {
   Compose();
-  int w = 0;
-  int h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Point size = OutputSize();
+  const int w = size.x;
+  const int h = size.y;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
       0) {

@@ -129,6 +129,8 @@ class Canvas {
 
  private:
   bool Select(Surface surface);
+  // The window's size in pixels, whatever target is selected.
+  SDL_Point OutputSize() const;
   void Compose();
   SDL_Texture* TextPicture(const FontSpec& font, Colour colour, std::string_view text, int* w,
                            int* h);

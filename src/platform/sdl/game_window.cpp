@@ -65,6 +65,23 @@ bool GameWindow::Open(const WindowOptions& options, std::string* error) {
     return false;
   }
 
+  // The renderer first: making an accelerated one may re-create the window, which would
+  // forget a place and size given before.
+  renderer_ = SDL_CreateRenderer(
+      window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer_ == nullptr) {
+    if (error != nullptr) *error = SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+
   if (options.ForceFullScreen || start_mode_.Width == 800) {
     resolution_changed_ = SwitchTo800(options.ThirtyTwoBit ? 32 : 16) == 0;
     if (!resolution_changed_) SDL_SetWindowFullscreen(window_, 0);
@@ -87,21 +104,6 @@ bool GameWindow::Open(const WindowOptions& options, std::string* error) {
     SDL_SetWindowPosition(window_, usable.x, usable.y);
     SDL_SetWindowSize(window_, usable.w, usable.h);
     SDL_MaximizeWindow(window_);
-  }
-
-  renderer_ = SDL_CreateRenderer(
-      window_, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
-  if (renderer_ == nullptr) {
-    if (error != nullptr) *error = SDL_GetError();
-    return false;
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
