@@ -74,7 +74,7 @@ class GameCycle final : private EvaluationHooks {
 
   // --- Meters ---
   void UpdateCredits(bool redraw);
-  void UpdatePayout(double value);
+  void UpdatePayout(double value) override;
   // Any key: stop the flashing and the count-up and show the whole win.
   void ShowFinalWin();
   // The "[Payout: ...]" caption; left as it is while nothing has been bet.
