@@ -129,18 +129,29 @@ bool WriteInterleavedWav(const std::string& path, const std::vector<float>& inte
   const double scale = format.bits == 8 ? 128.0 : 32768.0;
   const double lsb = 1.0 / scale;
   Rng rng(seed);
-  std::vector<double> envelope(static_cast<size_t>(format.channels), 0.0);
+  const auto channels = static_cast<size_t>(format.channels);
+  std::vector<double> envelope(channels, 0.0);
+  std::vector<double> error1(channels, 0.0), error2(channels, 0.0);
+  // At the high rates the quantisation noise is pushed up towards the top of the band, where
+  // the ear hardly hears it; at the low rates the top of the band is where it hears best.
+  const bool shape = format.bits == 8 && format.rate >= 32000;
   const double release = DecayPerSample(0.08, format.rate);
   for (size_t f = 0; f < frames; ++f) {
-    for (int ch = 0; ch < format.channels; ++ch) {
-      const double x = interleaved[f * format.channels + ch];
-      double& env = envelope[static_cast<size_t>(ch)];
-      env = std::max(std::fabs(x), env * release);
+    for (size_t ch = 0; ch < channels; ++ch) {
+      const double x = interleaved[f * channels + ch] * scale;
+      double& env = envelope[ch];
+      env = std::max(std::fabs(x) / scale, env * release);
       // Full triangular dither while the sound is well above one step; none near silence,
       // where it would only add hiss to the tails of the 8-bit waves.
-      const double gate = SmoothStep((env / lsb - 1.0) / 7.0);
+      // Both also die away over the last few milliseconds so the wave ends on true silence.
+      const double gate = SmoothStep((env / lsb - 1.0) / 7.0) *
+                          SmoothStep(double(frames - 1 - f) / (0.005 * format.rate));
       const double dither = gate * (rng.Uniform() - rng.Uniform());
-      long q = std::lround(x * scale + dither);
+      // Error feedback with the noise transfer (1 - z^-1)^2: nothing at DC, most near Nyquist.
+      const double wanted = x - (shape ? gate * (2.0 * error1[ch] - error2[ch]) : 0.0);
+      long q = std::lround(wanted + dither);
+      error2[ch] = error1[ch];
+      error1[ch] = static_cast<double>(q) - wanted;
       if (format.bits == 8) {
         q = std::clamp(q, -128L, 127L) + 128;
         b.push_back(static_cast<unsigned char>(q));

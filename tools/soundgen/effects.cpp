@@ -60,7 +60,8 @@ class Scene {
     HighPass(mix_.right, rate_, 30.0);
     mix_.Resize(frames_);
     FadeEnds(mix_, rate_, fadeIn, fadeOut);
-    MasterOneShot(mix_, rate_, loudnessDb, -1.5);
+    // Some headroom under -1 dBFS for the dither and noise shaping of the 8-bit waves.
+    MasterOneShot(mix_, rate_, loudnessDb, -1.8);
     return mix_;
   }
 
@@ -347,7 +348,7 @@ Stereo Transmitting(double rate, size_t frames) {
   s.Add(Marimba(rate, MidiToHz(67), 0.6, rng), 0.24, 0.3);
   s.Add(Sweep(rate, rng, 0.6, 1000.0, 6000.0, 1.2,
               [](double t) { return SmoothStep(t / 0.3) * (1.0 - SmoothStep((t - 0.3) / 0.3)); }),
-        0.0, 0.25, 0, 0.2);
+        0.0, 0.12, 0, 0.2);
   return s.Finish(0.5, 0.12, 0.001, 0.15, -14.0);
 }
 
