@@ -24,7 +24,7 @@ struct SoundingGame {
   GameSession session;
   VirtualHost host;
   testing::RecordingPresenter screen;
-  testing::RecordingServices services;
+  GameServices services;  // does nothing, which is all these checks need
   GambleHooks gamble;
   std::unique_ptr<MixerSoundPlayer> sound;
   std::unique_ptr<GameCycle> cycle;
