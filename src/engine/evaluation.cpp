@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/paylines.h"
@@ -39,6 +40,114 @@ double CountUpStep(double shown, double win) {
   return 5;
 }
 
+// The win of a line depends only on its shape: how many wilds lead it (w), its first symbol that
+// is not wild (s, none when all five are) and how far s runs from reel 1, wilds included (n). A
+// combination matches when it is s and no longer than n, or any symbol no longer than w. So the
+// first match in the list is worked out once per shape and list, not once per line and spin.
+class LineWinTable {
+ public:
+  // The table for the session's list and wild, rebuilt when either changed since the last call
+  // in this thread.
+  static const LineWinTable& For(const GameSession& session) {
+    thread_local LineWinTable table;
+    if (!table.Matches(session)) table.Build(session);
+    return table;
+  }
+
+  // List index of the line's win, 0 when it wins nothing.
+  int FirstMatch(const GameSession& session, const LineSymbols& symbols) const {
+    if (!usable_) return ScanList(session, symbols);
+    int wilds = 0;
+    while (wilds < kLineReels && symbols[wilds + 1] == wild_) ++wilds;
+    if (wilds == kLineReels) return first_[kOtherRow][0][wilds];
+    const std::int32_t symbol = symbols[wilds + 1];
+    int run = wilds + 1;
+    while (run < kLineReels && (symbols[run + 1] == symbol || symbols[run + 1] == wild_)) ++run;
+    const int row = symbol >= 0 && symbol < kOtherRow ? symbol : kOtherRow;
+    return first_[row][run][wilds];
+  }
+
+ private:
+  // Rows for the symbols 0..14 and one for any other value, which no combination names.
+  static constexpr int kOtherRow = kSymbolCount + 1;
+
+  // The list as written: the first combination, Scatters and six-reel ones aside, whose symbol
+  // or the wild fills the line's first cells.
+  static int ScanList(const GameSession& session, const LineSymbols& symbols) {
+    for (int i = 1; i <= ListLength(session); ++i) {
+      const WinCombo& combo = session.WinCombos[i];
+      if (combo.Symbol == kScatter || combo.Count == 6) continue;
+      if (ConsiderPayLine5(session, symbols, combo.Symbol, combo.Count)) return i;
+    }
+    return 0;
+  }
+
+  static int ListLength(const GameSession& session) {
+    return std::clamp(session.WinComboCount, 0, kMaxWinCombos);
+  }
+
+  bool Matches(const GameSession& session) const {
+    const int length = ListLength(session);
+    return built_ && length == length_ && session.WildSymbol == wild_ &&
+           std::memcmp(&session.WinCombos[1], &combos_[1], sizeof(WinCombo) * length) == 0;
+  }
+
+  void Build(const GameSession& session) {
+    built_ = true;
+    length_ = ListLength(session);
+    wild_ = session.WildSymbol;
+    combos_ = session.WinCombos;
+    // A symbol outside the rows would need a row of its own: such a list is scanned instead.
+    usable_ = std::none_of(&combos_[1], &combos_[1] + length_, [](const WinCombo& combo) {
+      return combo.Symbol < 0 || combo.Symbol >= kOtherRow;
+    });
+    if (!usable_) return;
+    // A line of each shape, built from the shape's own symbols, is matched against the list.
+    std::int32_t other = -1;
+    while (other == wild_) --other;
+    for (int row = 0; row <= kOtherRow; ++row) {
+      const std::int32_t symbol = row == kOtherRow ? other : row;
+      for (int wilds = 0; wilds <= kLineReels; ++wilds) {
+        for (int run = 0; run <= kLineReels; ++run) {
+          first_[row][run][wilds] = 0;
+          if (symbol == wild_ || (wilds < kLineReels && run <= wilds)) continue;
+          LineSymbols line{};
+          for (int reel = 1; reel <= kLineReels; ++reel) {
+            line[reel] = reel <= wilds ? wild_ : reel <= run ? symbol : Breaker(symbol);
+          }
+          first_[row][run][wilds] = static_cast<std::uint8_t>(ScanList(session, line));
+        }
+      }
+    }
+  }
+
+  // A symbol that is neither `symbol` nor the wild, to end a run.
+  std::int32_t Breaker(std::int32_t symbol) const {
+    std::int32_t breaker = std::numeric_limits<std::int32_t>::min();
+    while (breaker == symbol || breaker == wild_) ++breaker;
+    return breaker;
+  }
+
+  bool built_ = false;
+  bool usable_ = false;
+  int length_ = 0;
+  std::int32_t wild_ = 0;
+  std::array<WinCombo, kMaxWinCombos + 1> combos_{};
+  // first_[row][run][wilds]
+  std::array<std::array<std::array<std::uint8_t, kLineReels + 1>, kLineReels + 1>, kOtherRow + 1>
+      first_{};
+};
+
+void RecordLineWin(GameSession& session, Payline& payline, const LineSymbols& symbols, int index) {
+  if (index == 0) return;
+  const WinCombo& combo = session.WinCombos[index];
+  payline.WinCount = combo.Count;
+  payline.WinSymbol = combo.Symbol;
+  payline.Won = true;
+  payline.WildsOnLine =
+      static_cast<std::int32_t>(std::count(symbols.begin() + 1, symbols.end(), kWildcard));
+}
+
 }  // namespace
 
 bool ConsiderPayLine5(const GameSession& session, const LineSymbols& symbols, std::int32_t symbol,
@@ -53,20 +162,10 @@ bool ConsiderPayLine5(const GameSession& session, const LineSymbols& symbols, st
 void CheckLine(GameSession& session, int line, const LineSymbols& symbols) {
   Payline& payline = session.Paylines[line];
   if (!payline.Active) return;
-
-  // The list runs from the highest pay down, so the first match is the line's best win.
-  for (int i = 1; i <= session.WinComboCount; ++i) {
-    const WinCombo& combo = session.WinCombos[i];
-    if (combo.Symbol == kScatter) continue;  // scatters pay anywhere, never on a line
-    if (!ConsiderPayLine5(session, symbols, combo.Symbol, combo.Count)) continue;
-
-    payline.WinCount = combo.Count;
-    payline.WinSymbol = combo.Symbol;
-    payline.Won = true;
-    payline.WildsOnLine =
-        static_cast<std::int32_t>(std::count(symbols.begin() + 1, symbols.end(), kWildcard));
-    return;
-  }
+  // The list runs from the highest pay down, so the first match is the line's best win; scatters
+  // pay anywhere, never on a line.
+  const int index = LineWinTable::For(session).FirstMatch(session, symbols);
+  RecordLineWin(session, payline, symbols, index);
 }
 
 void CountScatters(GameSession& session) {
@@ -97,8 +196,12 @@ void CalcnPayWins(GameSession& session, EvaluationHooks& hooks) {
   // A spin made while the gamble runs is not a game: its lines are not looked at.
   if (!session.GambleActive) {
     ClearLineResults(session);
+    const LineWinTable& wins = LineWinTable::For(session);
     for (int line = 1; line <= kPaylineCount; ++line) {
-      CheckLine(session, line, SymbolsUnder(session, session.Paylines[line]));
+      Payline& payline = session.Paylines[line];
+      if (!payline.Active) continue;
+      const LineSymbols symbols = SymbolsUnder(session, payline);
+      RecordLineWin(session, payline, symbols, wins.FirstMatch(session, symbols));
     }
   }
 
