@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "app/game_program.h"
 #include "platform/instance_guard.h"
+#include "presentation/sound_desktop.h"
 
 namespace {
 
@@ -58,7 +60,11 @@ int main(int argc, char** argv) {
   setup.GameFolder = command_line.GameFolder;
   setup.FirstArgument = argc > 1 ? argv[1] : "";
   setup.ThirtyTwoBit = command_line.ThirtyTwoBit;
+  // Sound lives as long as the game and closes before SDL does.
+  std::unique_ptr<MixerSoundPlayer> sound = OpenDesktopSound(command_line.GameFolder);
+  setup.Sound = sound.get();
   const int status = RunGameProgram(std::move(setup));
+  sound.reset();
   IMG_Quit();
   SDL_Quit();
   return status;
