@@ -6,10 +6,12 @@
 namespace zolbrant {
 namespace {
 
-constexpr Colour kPanelFill = Colour::Rgb(0x0E0B14);
+constexpr Colour kPanelTop = Colour::Rgb(0x2C2436);
+constexpr Colour kPanelBottom = Colour::Rgb(0x0E0B14);
 constexpr Colour kGoldLight = Colour::Rgb(0xF2C14E);
 constexpr Colour kGoldDark = Colour::Rgb(0xB8860B);
-constexpr Colour kEmberRed = Colour::Rgb(0xC8232F);
+constexpr Colour kEmberTop = Colour::Rgb(0xE8505A);
+constexpr Colour kEmberBottom = Colour::Rgb(0x9E1420);
 constexpr Colour kEmberDark = Colour::Rgb(0x6E0F16);
 constexpr Colour kEmberLight = Colour::Rgb(0xF0606A);
 
@@ -75,7 +77,7 @@ void FeatureLabels::Draw(Canvas& canvas) {
   const double scale = Scale();
   if (caption_visible_ && !Trimmed(caption_).empty()) {
     const SDL_Rect r = FeatureLabelRect();
-    canvas.FillRect(Surface::Window, r, kPanelFill, 215);
+    canvas.GradientRect(Surface::Window, r, kPanelTop, kPanelBottom, 230);
     Frame(canvas, r, kGoldLight, kGoldDark);
     const FontSpec font = CaptionFont();
     const std::string text = Trimmed(caption_);
@@ -87,7 +89,7 @@ void FeatureLabels::Draw(Canvas& canvas) {
   }
   if (multiplier_visible_) {
     const SDL_Rect r = MultiplierLabelRect();
-    canvas.FillRect(Surface::Window, r, kEmberRed);
+    canvas.GradientRect(Surface::Window, r, kEmberTop, kEmberBottom);
     Frame(canvas, r, kEmberLight, kEmberDark);
     const FontSpec small{"Verdana", std::max(5, Px(8 * scale)), false, false};
     const SDL_Point label = canvas.MeasureText(small, "All Wins");

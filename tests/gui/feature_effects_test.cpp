@@ -89,7 +89,7 @@ TEST_F(FeatureEffectsTest, TheFeatureCaptionsSitJustAboveTheReelWindow) {
   const Pixels shown = ReadFrame();
   const Colour red = shown.At(multiplier.x + 50, multiplier.y + 2);
   EXPECT_GT(red.R, 150);
-  EXPECT_LT(red.G, 80);
+  EXPECT_GT(red.R, 2 * red.G) << "a red panel";
   const Colour panel = shown.At(caption.x + 3, caption.y + caption.h / 2);
   EXPECT_LT(panel.R + panel.G + panel.B, 120) << "a dark panel behind the caption";
 

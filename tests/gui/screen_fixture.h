@@ -166,6 +166,9 @@ inline void PrepareSession(GameSession& session) {
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The software renderer draws straight into the window's own pixels; without this SDL
+    // would show them through a hidden GL renderer, loading drivers the tests do not need.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
     PrepareSession(session_);
     window_ = std::make_unique<MainWindow>(session_, host_);

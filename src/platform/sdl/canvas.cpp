@@ -99,6 +99,22 @@ void Canvas::FillRect(Surface surface, const SDL_Rect& rect, Colour colour, std:
   SDL_RenderFillRect(renderer_, &rect);
 }
 
+void Canvas::GradientRect(Surface surface, const SDL_Rect& rect, Colour top, Colour bottom,
+                          std::uint8_t alpha) {
+  if (rect.w <= 0 || rect.h <= 0 || !Select(surface)) return;
+  const auto x0 = static_cast<float>(rect.x);
+  const auto y0 = static_cast<float>(rect.y);
+  const auto x1 = static_cast<float>(rect.x + rect.w);
+  const auto y1 = static_cast<float>(rect.y + rect.h);
+  const SDL_Color t{top.R, top.G, top.B, alpha};
+  const SDL_Color b{bottom.R, bottom.G, bottom.B, alpha};
+  const SDL_Vertex v[4] = {
+      {{x0, y0}, t, {0, 0}}, {{x1, y0}, t, {0, 0}}, {{x1, y1}, b, {0, 0}}, {{x0, y1}, b, {0, 0}}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+}
+
 void Canvas::DrawItem(Surface surface, const ImageItem* item, int x, int y, int frame) {
   SDL_Rect src;
   if (item == nullptr || !item->FrameRect(frame, &src) || !Select(surface)) return;

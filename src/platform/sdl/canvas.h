@@ -64,6 +64,9 @@ class Canvas {
   // --- Drawing; every operation silently does nothing when its item or frame is missing ----
   void Fill(Surface surface, Colour colour);
   void FillRect(Surface surface, const SDL_Rect& rect, Colour colour, std::uint8_t alpha = 255);
+  // A rectangle shading from one colour at its top to another at its bottom.
+  void GradientRect(Surface surface, const SDL_Rect& rect, Colour top, Colour bottom,
+                    std::uint8_t alpha = 255);
   // One frame with its top-left corner at (x, y), blended by the picture's own alpha.
   void DrawItem(Surface surface, const ImageItem* item, int x, int y, int frame);
   void StretchItem(Surface surface, const ImageItem* item, const SDL_Rect& rect, int frame);
