@@ -42,15 +42,21 @@ constexpr std::uint64_t Pow(std::uint64_t base, int exponent) {
 // Largest multiple of 13^8 that fits 32 bits: 5 x 13^8.
 constexpr std::uint64_t kUniformRange = (std::uint64_t{1} << 32) / Pow(13, 8) * Pow(13, 8);
 
+// u and the thresholds are compared shifted down by 2^31, as signed numbers: the order is the
+// same, and compilers compare all eight thresholds at once that way.
+constexpr std::int64_t kSignShift = std::int64_t{1} << 31;
+constexpr std::int32_t Shifted(std::uint64_t value) {
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(value) - kSignShift);
+}
+
 // kFailAtLeast[m][f - 1]: u < threshold exactly when the first f attempts fail, m symbols of
-// 13 failing.
-using Thresholds = std::array<std::array<std::uint32_t, kGeometricDigits>, kSymbols + 1>;
+// 13 failing (both shifted).
+using Thresholds = std::array<std::array<std::int32_t, kGeometricDigits>, kSymbols + 1>;
 constexpr Thresholds MakeThresholds() {
   Thresholds t{};
   for (int m = 0; m <= kSymbols; ++m) {
     for (int f = 1; f <= kGeometricDigits; ++f) {
-      t[m][f - 1] = static_cast<std::uint32_t>(kUniformRange / Pow(13, 8) * Pow(m, f) *
-                                               Pow(13, kGeometricDigits - f));
+      t[m][f - 1] = Shifted(kUniformRange / Pow(13, 8) * Pow(m, f) * Pow(13, kGeometricDigits - f));
     }
   }
   return t;
@@ -145,7 +151,8 @@ Attempt DrawAttempt(Random& rng, std::uint32_t acceptable, std::uint64_t& words)
       ++words;
     }
     int f = 0;
-    for (std::uint32_t threshold : kFailAtLeast[m]) f += u < threshold ? 1 : 0;
+    const std::int32_t shifted = Shifted(u);
+    for (std::int32_t threshold : kFailAtLeast[m]) f += shifted < threshold ? 1 : 0;
     attempt.failures += static_cast<std::uint64_t>(f);
     if (f < kGeometricDigits) return attempt;
     u = static_cast<std::uint32_t>(rng.Next());
@@ -153,8 +160,8 @@ Attempt DrawAttempt(Random& rng, std::uint32_t acceptable, std::uint64_t& words)
   }
 }
 
-int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-                  std::uint64_t& words) {
+int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
+              std::uint64_t& words) {
   std::uint64_t kept_mask = 0;
   SymbolCounts counts{};
   for (int d = 0; d <= 3; ++d) {
@@ -195,6 +202,18 @@ int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int po
     if (++counts[j] >= max[j]) below_limit &= ~(1u << j);
   }
   return kStripLength;
+}
+
+// The generator's state and the word count are copied in for the draw and back after it:
+// through references they would go to memory at every word, as either might be the other.
+int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
+                  std::uint64_t& words) {
+  Random local = rng;
+  std::uint64_t drawn = 0;
+  const int settled = DrawStrip(local, strip, max, position, drawn);
+  rng = local;
+  words += drawn;
+  return settled;
 }
 
 }  // namespace
