@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 
 #include "engine/symbols.h"
 #include "presentation/artwork.h"
@@ -47,6 +48,27 @@ bool SameName(std::string_view a, std::string_view b) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
+}
+
+bool FullyOpaque(SDL_Surface* pixels) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(pixels->format->format)) return true;
+  if (SDL_LockSurface(pixels) != 0) return false;
+  bool opaque = true;
+  const SDL_PixelFormat* format = pixels->format;
+  const int bytes = format->BytesPerPixel;
+  for (int y = 0; y < pixels->h && opaque; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
+    for (int x = 0; x < pixels->w; ++x) {
+      std::uint32_t value = 0;
+      std::memcpy(&value, row + x * bytes, static_cast<std::size_t>(std::min(bytes, 4)));
+      if ((value & format->Amask) != format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(pixels);
+  return opaque;
 }
 
 }  // namespace
@@ -101,9 +123,9 @@ bool ImageList::Load(Entry& entry) {
   if (rw == nullptr) return false;
   SDL_Surface* pixels = IMG_Load_RW(rw, 1);
   if (pixels == nullptr) return false;
-  if (entry.black_is_clear && !SDL_ISPIXELFORMAT_ALPHA(pixels->format->format)) {
-    SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, 0, 0, 0));
-  }
+  const bool keyed = entry.black_is_clear && !SDL_ISPIXELFORMAT_ALPHA(pixels->format->format);
+  if (keyed) SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, 0, 0, 0));
+  entry.item.Opaque = !keyed && FullyOpaque(pixels);
   entry.item.Texture = SDL_CreateTextureFromSurface(renderer_, pixels);
   entry.item.Width = pixels->w;
   entry.item.Height = pixels->h;

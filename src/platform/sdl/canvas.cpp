@@ -39,12 +39,16 @@ Canvas::~Canvas() {
   DropTextPictures();
   if (main_ != nullptr) SDL_DestroyTexture(main_);
   if (reel_ != nullptr) SDL_DestroyTexture(reel_);
+  if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
 }
 
 void Canvas::RecreateTargets() {
   DropTextPictures();
   if (main_ != nullptr) SDL_DestroyTexture(main_);
   if (reel_ != nullptr) SDL_DestroyTexture(reel_);
+  if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
+  backdrop_ = nullptr;
+  backdrop_size_ = SDL_Point{0, 0};
   main_ = MakeTarget(renderer_, kMainWidth, kMainHeight);
   reel_ = MakeTarget(renderer_, reel_w_, reel_h_);
   Fill(Surface::Main, kBlack);
@@ -77,6 +81,7 @@ SDL_Point Canvas::Size(Surface surface) const {
 bool Canvas::Select(Surface surface) {
   switch (surface) {
     case Surface::Main:
+      main_changed_ = true;
       return main_ != nullptr && SDL_SetRenderTarget(renderer_, main_) == 0;
     case Surface::Reel:
       return reel_ != nullptr && SDL_SetRenderTarget(renderer_, reel_) == 0;
@@ -120,6 +125,7 @@ void Canvas::DrawItem(Surface surface, const ImageItem* item, int x, int y, int 
   if (item == nullptr || !item->FrameRect(frame, &src) || !Select(surface)) return;
   const SDL_Rect dst{x, y, src.w, src.h};
   SDL_SetTextureAlphaMod(item->Texture, 255);
+  SDL_SetTextureBlendMode(item->Texture, item->Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, item->Texture, &src, &dst);
 }
 
@@ -134,7 +140,10 @@ void Canvas::AlphaItem(Surface surface, const ImageItem* item, const SDL_Rect& r
       !Select(surface)) {
     return;
   }
-  SDL_SetTextureAlphaMod(item->Texture, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+  const auto mod = static_cast<Uint8>(std::clamp(alpha, 0, 255));
+  SDL_SetTextureAlphaMod(item->Texture, mod);
+  SDL_SetTextureBlendMode(item->Texture,
+                          item->Opaque && mod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, item->Texture, &src, &rect);
   SDL_SetTextureAlphaMod(item->Texture, 255);
 }
@@ -315,12 +324,33 @@ void Canvas::RemoveOverlay(int handle) {
   std::erase_if(overlays_, [handle](const OverlayEntry& e) { return e.handle == handle; });
 }
 
+SDL_Texture* Canvas::Backdrop(SDL_Point size) {
+  if (main_ == nullptr) return nullptr;
+  if (size.x == kMainWidth && size.y == kMainHeight) return main_;
+  if (backdrop_ == nullptr || backdrop_size_.x != size.x || backdrop_size_.y != size.y) {
+    if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
+    backdrop_ = MakeTarget(renderer_, size.x, size.y);
+    backdrop_size_ = size;
+    main_changed_ = true;
+  }
+  if (backdrop_ == nullptr) return main_;
+  if (main_changed_ && SDL_SetRenderTarget(renderer_, backdrop_) == 0) {
+    SDL_RenderCopy(renderer_, main_, nullptr, nullptr);
+    main_changed_ = false;
+  }
+  return backdrop_;
+}
+
 void Canvas::Compose() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   const SDL_Rect area = DrawingArea();
-  if (main_ != nullptr) SDL_RenderCopy(renderer_, main_, nullptr, &area);
+  SDL_Texture* backdrop = Backdrop(SDL_Point{area.w, area.h});
+  SDL_SetRenderTarget(renderer_, nullptr);
+  // Only a menu bar's strip is not covered by the backdrop.
+  if (area.y > 0 || backdrop == nullptr) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  if (backdrop != nullptr) SDL_RenderCopy(renderer_, backdrop, nullptr, &area);
   if (reel_window_visible_ && reel_ != nullptr) {
     const SDL_Rect pic = ReelPictureRect();
     SDL_RenderCopy(renderer_, reel_, nullptr, &pic);

@@ -135,6 +135,8 @@ class Canvas {
   // The window's size in pixels, whatever target is selected.
   SDL_Point OutputSize() const;
   void Compose();
+  // The stretched main surface for an area of that size, brought up to date.
+  SDL_Texture* Backdrop(SDL_Point size);
   SDL_Texture* TextPicture(const FontSpec& font, Colour colour, std::string_view text, int* w,
                            int* h);
   void DropTextPictures();
@@ -145,6 +147,11 @@ class Canvas {
   FramePacer pacer_;
   SDL_Texture* main_ = nullptr;
   SDL_Texture* reel_ = nullptr;
+  // The main surface already stretched to the drawing area: during a spin only the reels
+  // change, so the stretch is redone only after the main surface was drawn on.
+  SDL_Texture* backdrop_ = nullptr;
+  SDL_Point backdrop_size_{0, 0};
+  bool main_changed_ = true;
   int reel_w_ = 703;
   int reel_h_ = 384;
   int top_inset_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/game_window.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace zolbrant {
 
@@ -15,6 +16,26 @@ GameWindow::~GameWindow() {
   RestoreDisplayMode();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+bool GameWindow::RasterisesOnCpu() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr ||
+      std::string_view(info.name).find("opengl") == std::string_view::npos) {
+    return false;
+  }
+  // The renderer's context is current once it is made.
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+  if (name == nullptr) return false;
+  const std::string_view gl(name);
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (gl.find(cpu) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 ScreenMode GameWindow::Screen() const {
@@ -70,7 +91,15 @@ bool GameWindow::Open(const WindowOptions& options, std::string* error) {
   renderer_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  // A GL driver that rasterises on the CPU costs far more per frame than SDL's own software
+  // renderer, unless the player asked for a driver by name.
+  if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && RasterisesOnCpu()) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   if (renderer_ == nullptr) {
+    // Its pixels then go to the window directly rather than through a hidden GL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (renderer_ == nullptr) {

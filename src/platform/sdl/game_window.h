@@ -75,6 +75,8 @@ class GameWindow {
 
  private:
   int SwitchTo800(int bits);
+  // The GL renderer just made draws with a CPU rasteriser (a machine without a GPU driver).
+  bool RasterisesOnCpu() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

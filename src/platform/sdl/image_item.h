@@ -14,6 +14,8 @@ struct ImageItem {
   int Height = 0;
   int FrameWidth = 0;
   int FrameHeight = 0;
+  // Every pixel is fully opaque: it is copied rather than blended, which is much cheaper.
+  bool Opaque = false;
 
   int FrameW() const { return FrameWidth > 0 ? FrameWidth : Width; }
   int FrameH() const { return FrameHeight > 0 ? FrameHeight : Height; }
