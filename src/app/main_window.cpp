@@ -56,9 +56,6 @@ void MainWindow::RedrawMainScreen() {
 void MainWindow::HandleEvent(const SDL_Event& event) {
   if (!canvas_) return;
   switch (event.type) {
-    case SDL_KEYDOWN:
-      HandleKey(event.key);
-      break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
       break;
@@ -67,38 +64,6 @@ void MainWindow::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       RebuildSurfaces(true);
-      break;
-    default:
-      break;
-  }
-}
-
-void MainWindow::HandleKey(const SDL_KeyboardEvent& key) {
-  const SDL_Keycode code = key.keysym.sym;
-  if (code == SDLK_F4 && (key.keysym.mod & KMOD_ALT) != 0) {
-    host_.RequestQuit();
-    return;
-  }
-  const bool modifier_only = code == SDLK_LSHIFT || code == SDLK_RSHIFT || code == SDLK_LCTRL ||
-                             code == SDLK_RCTRL || code == SDLK_LALT || code == SDLK_RALT ||
-                             code == SDLK_LGUI || code == SDLK_RGUI;
-  if (cycle_ == nullptr || modifier_only) return;
-  // Any key shows the whole win at once.
-  cycle_->ShowFinalWin();
-  switch (code) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_SPACE:
-      cycle_->RequestSpin();
-      break;
-    case SDLK_ESCAPE:
-      window_.Minimise();
-      break;
-    case SDLK_F4:
-      cycle_->HaltReels();
-      break;
-    case SDLK_F6:
-      screen_->Reels().ToggleVerticalBlankSwitch();
       break;
     default:
       break;

@@ -17,14 +17,14 @@ namespace zolbrant {
 class GameCycle;
 
 // The main game window: the SDL window and its renderer, the two surfaces, the picture list
-// and the game screen drawn on them, and the routing of window events and keys. It is the
-// game cycle's presenter: drawing requests go to the game screen, window requests (caption,
-// panels, taskbar) are answered here.
+// and the game screen drawn on them, and what window events do to them (resize, exposure,
+// re-activation, lost surfaces). It is the game cycle's presenter: drawing requests go to the
+// game screen, window requests (caption, taskbar) are answered here.
 //
-// Menus, dialogs, the options panel and the other screens (menu screen, paytable, high
+// Keys, menus, dialogs, the options panel and the other screens (menu screen, paytable, high
 // scores, gamble) are added on top of it: they draw on the canvas (main surface, or as an
-// overlay over the composed frame with Canvas::AddOverlay), take their keys and clicks in
-// HandleEvent, and reserve a menu bar with Canvas::SetTopInset.
+// overlay over the composed frame with Canvas::AddOverlay), handle input before passing
+// window events on to HandleEvent, and reserve a menu bar with Canvas::SetTopInset.
 class MainWindow final : public GamePresenter {
  public:
   MainWindow(GameSession& session, DesktopHost& host);
@@ -35,7 +35,7 @@ class MainWindow final : public GamePresenter {
   // Opens the window in its mode with the surfaces and pictures. Pictures come from the
   // program's artwork unless a source is given.
   bool Open(const WindowOptions& options, std::string* error, PictureSource pictures = {});
-  // The game cycle whose requests the window's input makes; null until there is one.
+  // The game cycle whose timers a re-activation stops; null until there is one.
   void AttachCycle(GameCycle* cycle) { cycle_ = cycle; }
 
   GameWindow& Window() { return window_; }
@@ -88,7 +88,6 @@ class MainWindow final : public GamePresenter {
   void ShowCurtains(std::string_view picture, std::int32_t step) override;
 
  private:
-  void HandleKey(const SDL_KeyboardEvent& key);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // The renderer lost its targets (or all its textures): make them again and redraw.
   void RebuildSurfaces(bool pictures_lost);
