@@ -174,26 +174,31 @@ bool GameProgram::FormCreate() {
 }
 
 void GameProgram::CreateObjects() {
-  presenter_ = std::make_unique<AppPresenter>(*window_, AppPresenter::Extras{
-                                                            [this] { LeaveMenuScreen(); },
-                                                            [this] { RefreshMainCaption(); },
-                                                            [this](const std::string& text) {
-                                                              if (menu_)
-                                                                menu_->SetBankCaption(text);
-                                                            },
-                                                            [this] {
-                                                              if (menu_)
-                                                                menu_->ShowHighScoreItem(true);
-                                                            },
-                                                            [this] {
-                                                              if (options_)
-                                                                options_->SlideOptionsPanel(0);
-                                                            },
-                                                            [this] {
-                                                              if (Extensions.RefreshStatistics)
-                                                                Extensions.RefreshStatistics();
-                                                            },
-                                                        });
+  presenter_ =
+      std::make_unique<AppPresenter>(*window_, AppPresenter::Extras{
+                                                   [this] {
+                                                     // A game is starting: the menu screen is left,
+                                                     // and the paytable too (its own close puts the
+                                                     // reels back in their window).
+                                                     LeaveMenuScreen();
+                                                     if (paytable_ && paytable_->PaytableShown)
+                                                       ClosePaytable();
+                                                   },
+                                                   [this] { RefreshMainCaption(); },
+                                                   [this](const std::string& text) {
+                                                     if (menu_) menu_->SetBankCaption(text);
+                                                   },
+                                                   [this] {
+                                                     if (menu_) menu_->ShowHighScoreItem(true);
+                                                   },
+                                                   [this] {
+                                                     if (options_) options_->SlideOptionsPanel(0);
+                                                   },
+                                                   [this] {
+                                                     if (Extensions.RefreshStatistics)
+                                                       Extensions.RefreshStatistics();
+                                                   },
+                                               });
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
   cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, gamble_);

@@ -366,6 +366,8 @@ void GameProgram::OpenConsole(ConsolePage page) {
 }
 
 void GameProgram::ShowPaylines(int first, int last) {
+  // The paytable has the reel window.
+  if (paytable_->PaytableShown) return;
   cycle_->StopFlashTimer();
   cycle_->sounds().StopMusicNew();
   window_->Screen().Wins().DrawAlphaPayLines(first, last);

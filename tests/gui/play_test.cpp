@@ -134,6 +134,20 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   EXPECT_EQ(Session().Credits, 1500);
 }
 
+TEST_F(GamePlayTest, AGameStartedFromTheMenuClosesThePaytable) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().Credits = 10000;
+  ClickButton(kPaytableButton);
+  Pump();
+  ASSERT_TRUE(Program().Paytable().PaytableShown);
+  // The menu's autoplay and the game's own requests still reach the game.
+  Program().SpinRequest();
+  EXPECT_FALSE(Program().Paytable().PaytableShown);
+  EXPECT_EQ(Session().Credits, 10000 - 200);
+  EXPECT_EQ(Program().Window().Surfaces().Size(Surface::Reel).x, 703);
+}
+
 TEST_F(GamePlayTest, KeyBBanksTheCreditsAboveHalfAMillion) {
   ASSERT_TRUE(Start());
   EnterGame();
