@@ -87,7 +87,7 @@ struct GameSession {
   // Not persisted. Held as a double like the other sums: a 32-bit count would overflow after
   // 2^31 credits bet in one sitting (about 107,000 games at the highest bet).
   double SessionTurnover = 0;
-  double SessionWinLoss = 0;         // not persisted
+  double SessionWinLoss = 0;  // not persisted
 
   // Flags that gate re-entrant input while long operations pump messages.
   bool SpinInProgress = false;
