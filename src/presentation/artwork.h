@@ -1,18 +1,15 @@
 #pragma once
-#include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "presentation/embedded_file.h"
+
 namespace zolbrant {
 
-// A picture compiled into the program: the PNG file's bytes, ready for IMG_Load_RW. The
-// pictures are rendered from the SVG sources in assets/art when the program is built, so
-// the game needs no picture files at run time.
-struct EmbeddedPicture {
-  std::string_view Name;  // the image list name, for example "King" or "Main Background"
-  const unsigned char* Data;
-  std::size_t Size;
-};
+// A picture compiled into the program: the PNG file's bytes, ready for IMG_Load_RW, named as in
+// the image list ("King", "Main Background"). The pictures are rendered from the SVG sources in
+// assets/art when the program is built, so the game needs no picture files at run time.
+using EmbeddedPicture = EmbeddedFile;
 
 // Every embedded picture, symbols first in symbol-id order (King = element 0).
 std::span<const EmbeddedPicture> EmbeddedPictures();

@@ -1,18 +1,16 @@
 #pragma once
-#include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "presentation/embedded_file.h"
 
 namespace zolbrant {
 
 // A wave compiled into the program: the bytes of a RIFF/WAVE file with 8- or 16-bit PCM at its
 // own rate, ready for SDL_LoadWAV_RW (which keeps the recorded rate, so a playback frequency can
-// still be applied). The waves come from assets/sounds, listed in assets/sounds/manifest.txt.
-struct EmbeddedWave {
-  std::string_view Name;  // the wave list name, for example "Bell" or "Good Morning.wav"
-  const unsigned char* Data;
-  std::size_t Size;
-};
+// still be applied), named as in the wave list ("Bell", "Good Morning.wav"). The waves come from
+// assets/sounds, listed in assets/sounds/manifest.txt.
+using EmbeddedWave = EmbeddedFile;
 
 // Every embedded wave in the wave-list order ("Bell", "Spin", ... "Rejected"), followed by the
 // three greetings "Good Morning.wav", "Good Afternoon.wav" and "Good Evening.wav".
