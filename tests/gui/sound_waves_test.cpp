@@ -10,6 +10,7 @@
 #include "gui/sound_fixture.h"
 #include "presentation/sound_device.h"
 #include "presentation/sound_mixer_player.h"
+#include "support/wave_table.h"
 
 namespace zolbrant {
 namespace {
@@ -28,26 +29,12 @@ class WaveList : public ::testing::Test {
 };
 
 TEST_F(WaveList, HoldsTheMachinesWavesInOrderWithTheirFormatsAndLengths) {
-  struct Row {
-    const char* name;
-    int rate, channels, bits;
-    double seconds;
-  };
-  const Row table[] = {
-      {"Bell", 11025, 1, 8, 2.07},          {"Spin", 22050, 1, 8, 0.14},
-      {"Cash", 11025, 1, 8, 0.68},          {"SpinStart", 44100, 1, 16, 0.21},
-      {"Bounce", 11000, 1, 8, 0.45},        {"Thud", 48000, 1, 8, 0.68},
-      {"Congrats", 44100, 1, 8, 1.63},      {"rouletteend", 11025, 1, 8, 1.26},
-      {"roulettestart", 11025, 1, 8, 3.14}, {"Exdisk47", 48000, 2, 8, 3.00},
-      {"Thud04", 48000, 1, 8, 0.70},        {"Move12", 48000, 1, 8, 1.47},
-      {"Extendo17", 48000, 1, 8, 1.41},     {"Transmitting", 44100, 1, 16, 0.79},
-      {"Rejected", 44100, 1, 16, 0.76},
-  };
+  const auto& table = test_data::kWaveTable;
   const std::vector<WaveData> program = ProgramWaves();
   Wavesounds waves(program, device_);
   ASSERT_EQ(waves.Count(), 18);
   for (int i = 0; i < 15; ++i) {
-    const Row& row = table[i];
+    const test_data::WaveTableEntry& row = table[i];
     SCOPED_TRACE(row.name);
     EXPECT_EQ(waves.Name(i), row.name);
     EXPECT_EQ(waves.IndexOf(row.name), i);

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/wave_table.h"
+
 namespace zolbrant {
 namespace {
 
@@ -76,25 +78,8 @@ std::optional<Wave> ParseWave(const std::vector<unsigned char>& b) {
   return std::nullopt;
 }
 
-struct TableEntry {
-  const char* name;
-  int rate;
-  int channels;
-  int bits;
-  double seconds;
-};
-
-// The machine's wave list: names, stored formats and lengths.
-constexpr TableEntry kWaveTable[] = {
-    {"Bell", 11025, 1, 8, 2.07},          {"Spin", 22050, 1, 8, 0.14},
-    {"Cash", 11025, 1, 8, 0.68},          {"SpinStart", 44100, 1, 16, 0.21},
-    {"Bounce", 11000, 1, 8, 0.45},        {"Thud", 48000, 1, 8, 0.68},
-    {"Congrats", 44100, 1, 8, 1.63},      {"rouletteend", 11025, 1, 8, 1.26},
-    {"roulettestart", 11025, 1, 8, 3.14}, {"Exdisk47", 48000, 2, 8, 3.00},
-    {"Thud04", 48000, 1, 8, 0.70},        {"Move12", 48000, 1, 8, 1.47},
-    {"Extendo17", 48000, 1, 8, 1.41},     {"Transmitting", 44100, 1, 16, 0.79},
-    {"Rejected", 44100, 1, 16, 0.76},
-};
+using test_data::kWaveTable;
+using TableEntry = test_data::WaveTableEntry;
 
 constexpr const char* kGreetings[] = {"Good Morning.wav", "Good Afternoon.wav", "Good Evening.wav"};
 
