@@ -17,7 +17,12 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 600
 }
 
-run_suite "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The player's own build first: if scripts/play.sh would fail to build or to start, so does this.
+"$ROOT/scripts/build-game.sh"
+"$ROOT/scripts/start-check.sh" "$ROOT/build-release/src/platform/sdl/zolbrant"
+
+run_suite "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLBRANT_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZOLBRANT_SANITIZE=ON -DZOLBRANT_BENCH=OFF
+  run_suite "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZOLBRANT_SANITIZE=ON -DZOLBRANT_BENCH=OFF \
+    -DZOLBRANT_WERROR=ON
 echo "All tests passed."

@@ -49,6 +49,12 @@ int RunGameProgram(ProgramSetup setup) {
   } catch (const QuitRequested&) {
     // Closed while the start screen was made: the loop sees it at once and closes the game.
   }
+  if (program.QuitsAfterFirstFrame()) {
+    // The same close as the window's close box, so the start-up check covers shutdown too.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
   program.Run();
   return 0;
 }

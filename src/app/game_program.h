@@ -44,12 +44,13 @@ inline constexpr char kFeatureNotCurrent[] = "Feature is not current";
 
 // How the program is started.
 struct ProgramSetup {
-  std::string GameFolder;        // where the game's files live
-  std::string FirstArgument;     // the first command-line argument, if any
-  bool ThirtyTwoBit = false;     // prefer 32 bits per pixel when switching the display
-  KeyedStore* Store = nullptr;   // the machine-wide store; null: the player's own database
-  PictureSource Pictures;        // null: the pictures built into the program
-  SoundPlayer* Sound = nullptr;  // null: silence
+  std::string GameFolder;            // where the game's files live
+  std::string FirstArgument;         // the first command-line argument, if any
+  bool ThirtyTwoBit = false;         // prefer 32 bits per pixel when switching the display
+  bool QuitAfterFirstFrame = false;  // start, show the first screen, then close as the player would
+  KeyedStore* Store = nullptr;       // the machine-wide store; null: the player's own database
+  PictureSource Pictures;            // null: the pictures built into the program
+  SoundPlayer* Sound = nullptr;      // null: silence
   // Shows the help page; null: the desktop's browser.
   std::function<void(const std::string& path)> OpenHelpPage;
   // Shows an error from before the window exists; null: the system's message box.
@@ -86,6 +87,7 @@ class GameProgram final : public GameCommands {
   void Run();
   // Credits the waiting win and saves the profile; each step on its own.
   void FormClose();
+  bool QuitsAfterFirstFrame() const { return setup_.QuitAfterFirstFrame; }
 
   // Every event of the window.
   void HandleEvent(const SDL_Event& event);

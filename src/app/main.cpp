@@ -21,9 +21,11 @@ using namespace zolbrant;
 struct CommandLine {
   std::string GameFolder;
   bool ThirtyTwoBit = false;
+  bool QuitAfterFirstFrame = false;
 };
 
-// "--game-folder DIR" anywhere; "/32" as the first or second argument.
+// "--game-folder DIR" and "--quit-after-first-frame" (the start-up check of the test command)
+// anywhere; "/32" as the first or second argument.
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine out;
   std::error_code ec;
@@ -32,6 +34,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     const std::string_view arg(argv[i]);
     if (arg == "--game-folder" && i + 1 < argc) {
       out.GameFolder = std::filesystem::absolute(argv[++i], ec).string();
+    } else if (arg == "--quit-after-first-frame") {
+      out.QuitAfterFirstFrame = true;
     } else if (arg == "/32" && i <= 2) {
       out.ThirtyTwoBit = true;
     }
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
   setup.GameFolder = command_line.GameFolder;
   setup.FirstArgument = argc > 1 ? argv[1] : "";
   setup.ThirtyTwoBit = command_line.ThirtyTwoBit;
+  setup.QuitAfterFirstFrame = command_line.QuitAfterFirstFrame;
   // Sound lives as long as the game and closes before SDL does.
   std::unique_ptr<MixerSoundPlayer> sound = OpenDesktopSound(command_line.GameFolder);
   setup.Sound = sound.get();

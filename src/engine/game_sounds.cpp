@@ -56,7 +56,7 @@ void GameSounds::ScatterSound(int reel) {
   bool wanted = n >= 2 || reel <= 3;
   if (reel >= session_.ReelCount) wanted = n >= 3;
   if (wanted && session_.ScatterSoundOn && n >= 1 && n <= 5) {
-    player_.PlayFile("s" + std::to_string(n) + ".ogg");
+    player_.PlayFile(std::string("s").append(std::to_string(n)).append(".ogg"));
   }
 }
 

@@ -214,7 +214,7 @@ std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::str
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return std::string("'").append(text).append("' is not a valid integer value");
   }
   session.MaxCountsNormal[kScatter] = value;
   session.MaxCountsFourthGame[kScatter] = value;

@@ -359,7 +359,7 @@ TEST(ChangeNumberofScatters, RefusesTextThatIsNotAnIntegerAndKeepsTheTables) {
   GameSession s;
   for (const char* text : {"", "abc", "2.5", "3x", "+-3", "99999999999", " "}) {
     EXPECT_EQ(ChangeNumberofScatters(s, text),
-              "'" + std::string(text) + "' is not a valid integer value");
+              std::string("'").append(text).append("' is not a valid integer value"));
     EXPECT_EQ(s.MaxCountsNormal, kNormalMaxCounts);
     EXPECT_EQ(s.MaxCountsFourthGame, kFourthGameMaxCounts);
   }

@@ -70,10 +70,10 @@ TEST(TextFormat, FixedPointMoneyIsExact) {
 
 TEST(TextFormat, LocaleSeparatorsGroupingAndMoneyLayouts) {
   TextFormat german;
-  german.DecimalPoint = ",";
-  german.ThousandsSeparator = ".";
-  german.MoneyDecimalPoint = ",";
-  german.MoneyThousandsSeparator = ".";
+  german.DecimalPoint = std::string(",");
+  german.ThousandsSeparator = std::string(".");
+  german.MoneyDecimalPoint = std::string(",");
+  german.MoneyThousandsSeparator = std::string(".");
   german.CurrencySymbol = "EUR";
   german.PositiveMoney = {false, true, 1};
   german.NegativeMoney = {false, true, 1};
@@ -106,7 +106,7 @@ TEST(TextFormat, LocaleSeparatorsGroupingAndMoneyLayouts) {
 TEST(TextFormat, ProcessWideFormatIsUsedByDefault) {
   const TextFormat saved = CurrentTextFormat();
   TextFormat euro;
-  euro.CurrencySymbol = "E";
+  euro.CurrencySymbol = std::string("E");
   SetTextFormat(euro);
   EXPECT_EQ(FormatMoney(1.0), "E1.00");
   SetTextFormat(saved);

@@ -161,7 +161,8 @@ TEST(WaveTable, WavesNeitherClipNorClickAtTheirEnds) {
 std::vector<std::string> NamedOggFiles() {
   std::vector<std::string> files = {"song1.ogg", "song2.ogg", "song3.ogg", "song4.ogg",
                                     "feature1.ogg"};
-  for (int n = 1; n <= 5; ++n) files.push_back("s" + std::to_string(n) + ".ogg");
+  for (int n = 1; n <= 5; ++n)
+    files.push_back(std::string("s").append(std::to_string(n)).append(".ogg"));
   const char* numbers[] = {"one",      "two",      "three",   "four",    "five",      "six",
                            "seven",    "eight",    "nine",    "ten",     "eleven",    "twelve",
                            "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen",

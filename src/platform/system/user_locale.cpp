@@ -63,7 +63,7 @@ void ReadNumeric(locale_t locale, TextFormat& format) {
     format.ThousandsSeparator = Text(lc.thousands_sep);
     format.Grouping = Text(lc.grouping);
   });
-  if (format.DecimalPoint.empty()) format.DecimalPoint = ".";
+  if (format.DecimalPoint.empty()) format.DecimalPoint.assign(1, '.');
 }
 
 MoneyLayout Layout(char cs_precedes, char sep_by_space, char sign_posn) {
@@ -86,10 +86,10 @@ void ReadMonetary(locale_t locale, TextFormat& format) {
     format.PositiveSign = Text(lc.positive_sign);
     format.NegativeSign = Text(lc.negative_sign);
   });
-  if (format.MoneyDecimalPoint.empty()) format.MoneyDecimalPoint = ".";
+  if (format.MoneyDecimalPoint.empty()) format.MoneyDecimalPoint.assign(1, '.');
   // A negative amount must show as one, in parentheses or with a sign.
   if (format.NegativeSign.empty() && format.NegativeMoney.SignPosition != 0) {
-    format.NegativeSign = "-";
+    format.NegativeSign.assign(1, '-');
   }
 }
 
