@@ -43,7 +43,13 @@ void GameProgram::FormClose() {
 
 int RunGameProgram(ProgramSetup setup) {
   GameProgram program(std::move(setup));
-  if (!program.FormCreate()) return 1;
+  try {
+    if (!program.FormCreate()) return 1;
+  } catch (const QuitRequested&) {
+    // Closed (a logout, SIGTERM) before the game was set up: nothing has been played or
+    // changed yet, so there is nothing to save and the end is a normal one.
+    return 0;
+  }
   try {
     program.ShowStartScreen();
   } catch (const QuitRequested&) {

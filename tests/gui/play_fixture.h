@@ -40,8 +40,8 @@ class PlayTest : public ::testing::Test {
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  // Starts the game as the program entry does, up to its first screen.
-  bool Start(const std::string& first_argument = "") {
+  // What the program entry hands the game, with this test's folder, store and boxes.
+  ProgramSetup Setup(const std::string& first_argument = "") {
     ProgramSetup setup;
     setup.GameFolder = folder_.string();
     setup.FirstArgument = first_argument;
@@ -50,7 +50,12 @@ class PlayTest : public ::testing::Test {
     setup.StartupError = [this](const std::string& text, const std::string& caption) {
       startup_errors_.emplace_back(text, caption);
     };
-    program_ = std::make_unique<GameProgram>(std::move(setup));
+    return setup;
+  }
+
+  // Starts the game as the program entry does, up to its first screen.
+  bool Start(const std::string& first_argument = "") {
+    program_ = std::make_unique<GameProgram>(Setup(first_argument));
     if (!program_->FormCreate()) return false;
     // Frames as fast as they can be drawn: a spin takes a few hundred of them.
     program_->Window().Surfaces().SetPaced(false);

@@ -32,5 +32,14 @@ TEST_F(PlayTest, AFirstStartOpensOnTheMenuScreenWithTheGamesTitle) {
   EXPECT_GT(Session().WinComboCount, 0);
 }
 
+// A logout or SIGTERM reaches the game as a quit event, however early it comes.
+TEST_F(PlayTest, AQuitDuringStartUpEndsTheProgramCleanly) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_EQ(RunGameProgram(Setup()), 0);
+  EXPECT_TRUE(startup_errors_.empty());
+}
+
 }  // namespace
 }  // namespace zolbrant::gui_test
