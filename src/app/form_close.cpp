@@ -27,6 +27,7 @@ void GameProgram::Run() {
 void GameProgram::FormClose() {
   if (!created_ || closed_) return;
   closed_ = true;
+  if (setup_.Closing) setup_.Closing();
   StopBringToFrontWatch();
   // From here pumping lets pending work finish without running the player's input.
   host_.BeginShutdown();

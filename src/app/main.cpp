@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,8 +11,12 @@
 #include <string_view>
 #include <utility>
 
+#include "app/dialogs.h"
 #include "app/game_program.h"
+#include "platform/files.h"
 #include "platform/instance_guard.h"
+#include "platform/system/folder_lock.h"
+#include "platform/system/sqlite_store.h"
 #include "presentation/sound_desktop.h"
 
 namespace {
@@ -44,27 +49,88 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return out;
 }
 
+// SDL quietly falls back to a window nobody sees when there is no display; such a game would
+// hold the single-instance slot and play to no one. A driver asked for by name (the tests ask
+// for the dummy one) is the asker's business.
+bool HasDisplay() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+         std::strcmp(driver, "dummy") != 0;
+}
+
+constexpr char kNoDisplayMessage[] =
+    "Zolbrant: no display. Start the game from your desktop session (DISPLAY or WAYLAND_DISPLAY "
+    "is not set or cannot be reached).";
+
+// A game still closing on the folder gets this long to finish its saves.
+constexpr int kFolderWaitMs = 5000;
+
+// One game at a time on each folder the game writes: its game folder and the store's folder,
+// whichever copy of the program it is. False when another game keeps one (the player is told).
+bool LockDataFolders(const std::string& game_folder, std::optional<FolderLock>& game_lock,
+                     std::optional<FolderLock>& store_lock) {
+  std::error_code ignored;
+  const std::string store_folder = std::filesystem::path(DefaultStorePath()).parent_path().string();
+  if (!store_folder.empty()) std::filesystem::create_directories(store_folder, ignored);
+  game_lock.emplace(game_folder);
+  store_lock.emplace(store_folder);
+  for (FolderLock* lock : {&*game_lock, &*store_lock}) {
+    if (lock->Folder().empty()) continue;
+    // A folder that cannot hold a lock file cannot hold saves either; the game says so itself
+    // when its first save fails.
+    if (lock->Acquire(kFolderWaitMs) == FolderLock::Result::Busy) {
+      ShowStartupError("Another Zolbrant game is running on the folder " + lock->Folder() +
+                           ". Close it, then start this one again.",
+                       "Zolbrant");
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const CommandLine command_line = ParseCommandLine(argc, argv);
 
-  std::optional<InstanceGuard> guard;
-  if (!SkipsInstanceGuard(argc, argv)) {
-    guard.emplace(InstanceBlockName(RunningProgramPath()));
-    if (guard->CheckPreviousInstance(ThisInstanceIdentity(), 1)) return 0;
-  }
-
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Zolbrant: no display: %s\n", SDL_GetError());
     return 1;
   }
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+    SDL_Quit();
+    return 1;
+  }
+
+  std::optional<InstanceGuard> guard;
+  if (!SkipsInstanceGuard(argc, argv)) {
+    guard.emplace(InstanceBlockName(RunningProgramPath()));
+    if (guard->CheckPreviousInstance(ThisInstanceIdentity(), 1)) {
+      SDL_Quit();
+      return 0;
+    }
+  }
+  std::optional<FolderLock> game_lock;
+  std::optional<FolderLock> store_lock;
+  if (!LockDataFolders(command_line.GameFolder, game_lock, store_lock)) {
+    SDL_Quit();
+    return 1;
+  }
+  // What a crash left half-written is of no use; only this game writes here now.
+  RemoveLeftoverTempFiles(command_line.GameFolder);
+
   IMG_Init(IMG_INIT_PNG);
   ProgramSetup setup;
   setup.GameFolder = command_line.GameFolder;
   setup.FirstArgument = argc > 1 ? argv[1] : "";
   setup.ThirtyTwoBit = command_line.ThirtyTwoBit;
   setup.QuitAfterFirstFrame = command_line.QuitAfterFirstFrame;
+  // Once this game is closing, a new start gets past the single-instance check and waits on
+  // the folder locks until the saves are done, instead of finding a game that is going away.
+  setup.Closing = [&guard] { guard.reset(); };
   // Sound lives as long as the game and closes before SDL does.
   std::unique_ptr<MixerSoundPlayer> sound = OpenDesktopSound(command_line.GameFolder);
   setup.Sound = sound.get();

@@ -23,4 +23,9 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data);
 // True when something (file, folder or other) exists at path.
 bool PathExists(const std::string& path);
 
+// Removes the temporary files WriteFileAtomic leaves behind when the process dies between
+// creating one and renaming it, in folder and the folders below it. Call it only while no
+// other game writes there (the folder lock is held). Returns how many were removed.
+int RemoveLeftoverTempFiles(const std::string& folder);
+
 }  // namespace zolbrant

@@ -82,5 +82,25 @@ TEST_F(FilesTest, FailedWriteReportsFalseAndKeepsTheOldContent) {
   EXPECT_EQ(EntriesInDir(), 2);
 }
 
+// A crash between creating a temporary file and renaming it leaves the temporary behind; the
+// next start clears them, and nothing that merely looks alike.
+TEST_F(FilesTest, LeftoverTempFilesAreRemovedAndOthersKept) {
+  fs::create_directories(dir_ / "Games");
+  for (const char* name : {"profile.dat.tmp-a1B2c3", "Games/top.txt.tmp-XXXXXX", "keep.tmp-12",
+                           "notes.tmp-abcdefg", "song1.ogg", ".tmp-abcdef"}) {
+    std::ofstream(dir_ / name) << "x";
+  }
+  fs::create_directories(dir_ / "old.tmp-abcdef");  // a folder, not one of ours
+
+  EXPECT_EQ(RemoveLeftoverTempFiles(dir_.string()), 2);
+  EXPECT_FALSE(fs::exists(dir_ / "profile.dat.tmp-a1B2c3"));
+  EXPECT_FALSE(fs::exists(dir_ / "Games/top.txt.tmp-XXXXXX"));
+  for (const char* kept :
+       {"keep.tmp-12", "notes.tmp-abcdefg", "song1.ogg", ".tmp-abcdef", "old.tmp-abcdef"}) {
+    EXPECT_TRUE(fs::exists(dir_ / kept)) << kept;
+  }
+  EXPECT_EQ(RemoveLeftoverTempFiles((dir_ / "missing").string()), 0);
+}
+
 }  // namespace
 }  // namespace zolbrant

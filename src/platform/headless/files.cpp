@@ -8,10 +8,22 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <string_view>
 
 namespace zolbrant {
 namespace {
+
+// A temporary file is its target's name, this marker, and mkstemp's six characters.
+constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::size_t kTempRandomChars = 6;
+
+bool IsLeftoverTempName(std::string_view name) {
+  if (name.size() <= kTempMarker.size() + kTempRandomChars) return false;
+  const std::size_t marker = name.size() - kTempRandomChars - kTempMarker.size();
+  return name.substr(marker, kTempMarker.size()) == kTempMarker;
+}
 
 // Closes a descriptor on every path out of a function.
 class Fd {
@@ -93,7 +105,8 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data) {
     if (path.empty() || path.back() == '/') return false;
     const std::string folder = FolderOf(path);
     // mkstemp gives a name no other writer holds, in the same folder so rename stays atomic.
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path;
+    temp.append(kTempMarker).append(kTempRandomChars, 'X');
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
     const bool written = WriteAll(fd.get(), data.data(), data.size()) && ::fsync(fd.get()) == 0 &&
@@ -113,6 +126,21 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data) {
 bool PathExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
+}
+
+int RemoveLeftoverTempFiles(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  std::filesystem::recursive_directory_iterator it(
+      folder, std::filesystem::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code type_error;
+    if (!it->is_regular_file(type_error) || it->is_symlink(type_error)) continue;
+    if (!IsLeftoverTempName(it->path().filename().string())) continue;
+    std::error_code remove_error;
+    if (std::filesystem::remove(it->path(), remove_error)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace zolbrant
