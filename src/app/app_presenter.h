@@ -16,9 +16,7 @@ class AppPresenter final : public GamePresenter {
     std::function<void()> LeaveMenuScreen;  // before the window frees the reel window
     std::function<void()> RefreshMainCaption;
     std::function<void(const std::string&)> SetPayoutCaption;
-    std::function<void()> ShowNewBestIndicator;
     std::function<void()> ParkOptionsPanel;
-    std::function<void()> RefreshStatisticsIfShown;
   };
 
   AppPresenter(MainWindow& window, Extras extras) : window_(window), extras_(std::move(extras)) {}
@@ -47,14 +45,8 @@ class AppPresenter final : public GamePresenter {
   void HideCountdownLabel() override { window_.HideCountdownLabel(); }
   void ShowReelWindow() override { window_.ShowReelWindow(); }
   void MarkGameScreenShown() override { window_.MarkGameScreenShown(); }
-  void RefreshStatisticsIfShown() override {
-    Run(extras_.RefreshStatisticsIfShown);
-    window_.RefreshStatisticsIfShown();
-  }
-  void ShowNewBestIndicator() override {
-    window_.ShowNewBestIndicator();
-    Run(extras_.ShowNewBestIndicator);
-  }
+  void RefreshStatisticsIfShown() override { window_.RefreshStatisticsIfShown(); }
+  void ShowNewBestIndicator() override { window_.ShowNewBestIndicator(); }
   bool MainWindowMinimised() const override { return window_.MainWindowMinimised(); }
   void FlashTaskbar() override { window_.FlashTaskbar(); }
   void PrepScreen() override { window_.PrepScreen(); }

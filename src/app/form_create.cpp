@@ -47,9 +47,6 @@ class GameProgram::Services final : public GameServices {
   void AddSpin(double percent) override {
     if (program_.history_) program_.history_->AddSpin(percent);
   }
-  void RefreshStatistics() override {
-    if (program_.Extensions.RefreshStatistics) program_.Extensions.RefreshStatistics();
-  }
   bool AutoplayOffAfterFeature() const override {
     return program_.common_ && program_.common_->AutoplayOffAfterFeature;
   }
@@ -189,14 +186,7 @@ void GameProgram::CreateObjects() {
                                                      if (menu_) menu_->SetBankCaption(text);
                                                    },
                                                    [this] {
-                                                     if (menu_) menu_->ShowHighScoreItem(true);
-                                                   },
-                                                   [this] {
                                                      if (options_) options_->SlideOptionsPanel(0);
-                                                   },
-                                                   [this] {
-                                                     if (Extensions.RefreshStatistics)
-                                                       Extensions.RefreshStatistics();
                                                    },
                                                });
   services_ = std::make_unique<Services>(*this);
@@ -237,16 +227,8 @@ void GameProgram::CreateObjects() {
   }
 
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
-  menu_->SetOptions(options_.get());
   BarActions actions;
   actions.ShowPaytable = [this] { paytable_->NewShowPayTable(); };
-  actions.OpenBank = [this] { OpenConsole(ConsolePage::Statistics); };
-  actions.StartCardGamble = [this] {
-    if (Extensions.StartCardGamble) Extensions.StartCardGamble();
-  };
-  actions.StartRoulette = [this] {
-    if (Extensions.StartRoulette) Extensions.StartRoulette();
-  };
   actions.EndProgram = [this] { CloseGame(); };
   bar_ = std::make_unique<TGameInterfaceStruct>(screen.Context(), screen.MeterRow(), *cycle_,
                                                 std::move(actions));

@@ -2,9 +2,6 @@
 
 namespace zolbrant {
 
-// The pages the management console opens on.
-enum class ConsolePage { Statistics, Roulette };
-
 // Everything the player's keys, menus and buttons can ask of the game. The keyboard, the main
 // menu, the menu screen and the button bar only decide which request an input makes; the
 // program decides what the request does and under which conditions.
@@ -17,17 +14,15 @@ class GameCommands {
   // Enter, Space: the final win, then a game unless one or a feature is running.
   virtual void SpinRequest() = 0;
   virtual void PauseGame() = 0;
+  // The paytable screen, unless a spin runs.
+  virtual void ShowPaytable() = 0;
   virtual void MinimiseWindow() = 0;
   virtual void GameHelp() = 0;
   // Music off, then the menu screen.
   virtual void ShowMenuScreen() = 0;
-  virtual void ToggleFastbars() = 0;
   virtual void StopReels() = 0;
-  virtual void SendScores() = 0;
   virtual void ToggleReelVerticalBlank() = 0;
   virtual void TwoFreeGamesLeft() = 0;
-  // Only while no spin and no feature runs.
-  virtual void HighScoreScreen() = 0;
   virtual void RemoveMainMenu() = 0;
   virtual void ToggleMainMenu() = 0;
   virtual void BorrowFromBank() = 0;
@@ -36,14 +31,12 @@ class GameCommands {
   virtual void ToggleUltrafast() = 0;
   virtual void ToggleWinCounter() = 0;
   virtual void ToggleAutoplay() = 0;
-  virtual void OpenConsole(ConsolePage page) = 0;
   virtual void ShowPaylines(int first, int last) = 0;
   virtual void AboutBox() = 0;
   virtual void CloseGame() = 0;
 
   // The owner's menu.
   virtual void DisallowFeatures() = 0;
-  virtual void GameManager() = 0;
   virtual void ShowLastWin() = 0;
   virtual void ChangeNumberOfScatters() = 0;
   virtual void ShowGameType() = 0;

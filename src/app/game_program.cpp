@@ -124,9 +124,6 @@ void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
   if (canvas.ReelPointFromWindow(button.x, button.y, &reel)) {
     options_->SlideOptionsPanel(0);
     LeaveMenuScreen();
-    if (!session_.InFeature && session_.GambleActive && Extensions.GambleClick) {
-      Extensions.GambleClick(reel.x, reel.y);
-    }
     return;
   }
   const SDL_Rect area = canvas.DrawingArea();
@@ -134,9 +131,7 @@ void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
   if (!SDL_PointInRect(&at, &area) || paytable_->PaytableShown) return;
   options_->SlideOptionsPanel(0);
   const SDL_Point main = canvas.MainPointFromWindow(button.x, button.y);
-  if (high_scores_ && high_scores_->Showing) {
-    if (Extensions.HighScoreClick) Extensions.HighScoreClick(main.x, main.y);
-  } else if (menu_screen_.Showing) {
+  if (menu_screen_.Showing) {
     MenuScreenAction(menu_screen_.HitTest(main.x, main.y));
   } else {
     bar_->HandleBarClick(main.x, main.y);
@@ -181,12 +176,6 @@ void GameProgram::MenuScreenAction(int button) {
   switch (button) {
     case TMorvishGameInterfaceStruct::kPlay:
       EnterGameScreen();
-      break;
-    case TMorvishGameInterfaceStruct::kStatistics:
-      OpenConsole(ConsolePage::Statistics);
-      break;
-    case TMorvishGameInterfaceStruct::kHighScores:
-      if (Extensions.HighScoreScreen) Extensions.HighScoreScreen();
       break;
     case TMorvishGameInterfaceStruct::kHelp:
       GameHelp();
@@ -258,8 +247,9 @@ void GameProgram::ClosePaytable() {
 // --- Caption ---------------------------------------------------------------------------------
 
 std::string GameProgram::Caption() const {
-  return ApplicationTitle(session_) + UpdateMainCap(session_, menu_ && menu_->HighScoreItemShown(),
-                                                    common_ && common_->ShowWinsInDollars);
+  // The "*" of a best score waiting to be sent comes with score sending.
+  return ApplicationTitle(session_) +
+         UpdateMainCap(session_, false, common_ && common_->ShowWinsInDollars);
 }
 
 void GameProgram::RefreshMainCaption() {
@@ -291,6 +281,10 @@ void GameProgram::PauseGame() {
   ShowInformation(kPausedMessage);
 }
 
+void GameProgram::ShowPaytable() {
+  if (!session_.SpinInProgress) paytable_->NewShowPayTable();
+}
+
 void GameProgram::MinimiseWindow() {
   window_->Window().Minimise();
 }
@@ -304,16 +298,8 @@ void GameProgram::GameHelp() {
   }
 }
 
-void GameProgram::ToggleFastbars() {
-  options_->ToggleFastbars();
-}
-
 void GameProgram::StopReels() {
   cycle_->HaltReels();
-}
-
-void GameProgram::SendScores() {
-  if (Extensions.SendScores) Extensions.SendScores();
 }
 
 void GameProgram::ToggleReelVerticalBlank() {
@@ -322,11 +308,6 @@ void GameProgram::ToggleReelVerticalBlank() {
 
 void GameProgram::TwoFreeGamesLeft() {
   session_.FreeGamesRemaining = 2;
-}
-
-void GameProgram::HighScoreScreen() {
-  if (session_.SpinInProgress || session_.InFeature) return;
-  if (Extensions.HighScoreScreen) Extensions.HighScoreScreen();
 }
 
 void GameProgram::RemoveMainMenu() {
@@ -361,10 +342,6 @@ void GameProgram::ToggleAutoplay() {
   cycle_->AutoPlay();
 }
 
-void GameProgram::OpenConsole(ConsolePage page) {
-  if (Extensions.OpenConsole) Extensions.OpenConsole(page);
-}
-
 void GameProgram::ShowPaylines(int first, int last) {
   // The paytable has the reel window.
   if (paytable_->PaytableShown) return;
@@ -386,10 +363,6 @@ void GameProgram::CloseGame() {
 
 void GameProgram::DisallowFeatures() {
   cycle_->DisallowFeature1Click();
-}
-
-void GameProgram::GameManager() {
-  if (Extensions.GameManager) Extensions.GameManager();
 }
 
 void GameProgram::ShowLastWin() {

@@ -59,19 +59,6 @@ struct ProgramSetup {
   std::function<void(const std::string& text, const std::string& caption)> StartupError;
 };
 
-// The screens and windows later parts of the game add; each does nothing until it is set.
-struct ProgramExtensions {
-  std::function<void()> SendScores;
-  std::function<void()> HighScoreScreen;
-  std::function<void(int x, int y)> HighScoreClick;  // main-surface point
-  std::function<void(ConsolePage)> OpenConsole;
-  std::function<void()> RefreshStatistics;  // the console's statistics, when it shows
-  std::function<void()> StartCardGamble;
-  std::function<void()> StartRoulette;
-  std::function<void(int x, int y)> GambleClick;  // reel-surface point
-  std::function<void()> GameManager;
-};
-
 // The game as the player runs it: the session and every long-lived object around it, the main
 // window with its menus, keys, mouse and screens, start-up and shutdown.
 class GameProgram final : public GameCommands {
@@ -94,21 +81,17 @@ class GameProgram final : public GameCommands {
   // Every event of the window.
   void HandleEvent(const SDL_Event& event);
 
-  ProgramExtensions Extensions;
-
   // --- GameCommands ---
   void ShowFinalWin() override;
   void SpinRequest() override;
   void PauseGame() override;
+  void ShowPaytable() override;
   void MinimiseWindow() override;
   void GameHelp() override;
   void ShowMenuScreen() override;
-  void ToggleFastbars() override;
   void StopReels() override;
-  void SendScores() override;
   void ToggleReelVerticalBlank() override;
   void TwoFreeGamesLeft() override;
-  void HighScoreScreen() override;
   void RemoveMainMenu() override;
   void ToggleMainMenu() override;
   void BorrowFromBank() override;
@@ -117,12 +100,10 @@ class GameProgram final : public GameCommands {
   void ToggleUltrafast() override;
   void ToggleWinCounter() override;
   void ToggleAutoplay() override;
-  void OpenConsole(ConsolePage page) override;
   void ShowPaylines(int first, int last) override;
   void AboutBox() override;
   void CloseGame() override;
   void DisallowFeatures() override;
-  void GameManager() override;
   void ShowLastWin() override;
   void ChangeNumberOfScatters() override;
   void ShowGameType() override;

@@ -36,12 +36,6 @@ bool RunLetter(SDL_Keycode code, Uint16 mod, GameCommands& commands) {
     case SDLK_m:
       commands.ToggleMainMenu();
       return true;
-    case SDLK_o:
-      commands.OpenConsole(ConsolePage::Statistics);
-      return true;
-    case SDLK_s:
-      commands.SendScores();
-      return true;
     case SDLK_u:
       commands.ToggleUltrafast();
       return true;
@@ -84,23 +78,14 @@ bool HandleKeyDown(const SDL_Keysym& key, bool paytable_shown, GameCommands& com
     case SDLK_F2:
       commands.ShowMenuScreen();
       return true;
-    case SDLK_F3:
-      commands.ToggleFastbars();
-      return true;
     case SDLK_F4:
       commands.StopReels();
-      return true;
-    case SDLK_F5:
-      commands.SendScores();
       return true;
     case SDLK_F6:
       commands.ToggleReelVerticalBlank();
       return true;
     case SDLK_F7:
       commands.TwoFreeGamesLeft();
-      return true;
-    case SDLK_F8:
-      commands.HighScoreScreen();
       return true;
     case SDLK_F9:
       commands.RemoveMainMenu();

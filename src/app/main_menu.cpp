@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include "persistence/game_options.h"
 #include "persistence/profile.h"
 
 namespace zolbrant {
@@ -22,6 +21,7 @@ std::string ShownCaption(std::string_view caption) {
 void RunMenuCommand(MenuCommand command, GameCommands& commands) {
   switch (command) {
     case MenuCommand::None:
+    case MenuCommand::BankBalance:
       break;
     case MenuCommand::StartAutoplay:
       commands.ToggleAutoplay();
@@ -50,15 +50,8 @@ void RunMenuCommand(MenuCommand command, GameCommands& commands) {
     case MenuCommand::ShowAllPaylines:
       commands.ShowPaylines(1, 20);
       break;
-    case MenuCommand::GameHistory:
-    case MenuCommand::Bank:
-      commands.OpenConsole(ConsolePage::Statistics);
-      break;
-    case MenuCommand::RouletteStatistics:
-      commands.OpenConsole(ConsolePage::Roulette);
-      break;
-    case MenuCommand::TopTen:
-      commands.HighScoreScreen();
+    case MenuCommand::ViewPaytable:
+      commands.ShowPaytable();
       break;
     case MenuCommand::Ultrafast:
       commands.ToggleUltrafast();
@@ -66,15 +59,8 @@ void RunMenuCommand(MenuCommand command, GameCommands& commands) {
     case MenuCommand::WinCounter:
       commands.ToggleWinCounter();
       break;
-    case MenuCommand::Fastbars:
-      commands.ToggleFastbars();
-      break;
     case MenuCommand::HideMenus:
       commands.RemoveMainMenu();
-      break;
-    case MenuCommand::SendScores:
-    case MenuCommand::NewHighScore:
-      commands.SendScores();
       break;
     case MenuCommand::GameHelp:
       commands.GameHelp();
@@ -84,9 +70,6 @@ void RunMenuCommand(MenuCommand command, GameCommands& commands) {
       break;
     case MenuCommand::DisallowFeatures:
       commands.DisallowFeatures();
-      break;
-    case MenuCommand::GameManager:
-      commands.GameManager();
       break;
     case MenuCommand::ShowLastWin:
       commands.ShowLastWin();
@@ -130,7 +113,7 @@ std::vector<Menu> MainMenu::Menus() const {
         {sep},
         {"E&xit", C::Exit}}},
       {"&Pays",
-       {{"&View Paytable", C::None},
+       {{"&View Paytable", C::ViewPaytable},
         {sep},
         {"&Show Paylines 1 - 5 ", C::ShowPaylines1To5},
         {"S&how Paylines 6 - 10           ", C::ShowPaylines6To10},
@@ -138,38 +121,26 @@ std::vector<Menu> MainMenu::Menus() const {
         {"Show &Paylines 16 - 20", C::ShowPaylines16To20},
         {"Show All Paylin&es", C::ShowAllPaylines}}},
       {"&Options",
-       {{"&Game History and Settings", C::GameHistory},
-        {"Roulette Statistics", C::RouletteStatistics},
-        {"View my top 10 highscores", C::TopTen},
-        {sep},
-        {"Play in Ultrafast Plus Mode", C::Ultrafast},
+       {{"Play in Ultrafast Plus Mode", C::Ultrafast},
         {"Wincounter On", C::WinCounter},
-        {"Show Fastbars Left and Right of Screen", C::Fastbars},
         {"&Hide Game Menus", C::HideMenus}}},
-      {"&Internet", {{"&Send my high scores to online rankings     ", C::SendScores}, {sep}}},
       {"&Help",
        {{"Game Help", C::GameHelp},
         {sep},
         {std::string("&About Quorvex \xC2\xAE [v.") + kProgramVersionText + "]", C::About}}},
-      {bank_caption_, {}, C::Bank},
+      {bank_caption_, {}, C::BankBalance},
   };
-  if (high_score_item_) menus.push_back({"H", {}, C::NewHighScore});
   if (owner_menu_) {
     menus.push_back({"Owner",
                      {{"Disallow Features", C::DisallowFeatures},
-                      {"Generate Feature", C::None},
-                      {"Game Manager", C::GameManager},
                       {sep},
                       {"Show &Last Win", C::ShowLastWin},
                       {sep},
                       {"Change &Number of Scatters", C::ChangeScatters},
-                      {"Change Number of &Wilds", C::None},
                       {sep},
-                      {"Stop Animations", C::None},
                       {"Show GameT&ype", C::ShowGameType},
                       {"Sho&w FeatureType", C::ShowFeatureType},
-                      {"Sh&ow Feature Status", C::ShowFeatureStatus},
-                      {sep}}});
+                      {"Sh&ow Feature Status", C::ShowFeatureStatus}}});
   }
   return menus;
 }
@@ -180,8 +151,6 @@ bool MainMenu::Checked(MenuCommand command) const {
       return session_.UltrafastMode;
     case MenuCommand::WinCounter:
       return session_.WinCounterOn;
-    case MenuCommand::Fastbars:
-      return options_ == nullptr || options_->FastbarsVisible;
     case MenuCommand::DisallowFeatures:
       return session_.FeatureDisallowed;
     default:
@@ -191,9 +160,8 @@ bool MainMenu::Checked(MenuCommand command) const {
 
 bool MainMenu::Enabled(MenuCommand command) const {
   switch (command) {
-    case MenuCommand::SendScores:
-    case MenuCommand::NewHighScore:
-      return options_ == nullptr || options_->ScoreSendingEnabled;
+    case MenuCommand::BankBalance:
+      return false;
     default:
       return true;
   }

@@ -9,11 +9,9 @@
 
 namespace zolbrant {
 
-class TGameOptions;
-
 // What a main-menu item does.
 enum class MenuCommand {
-  None,  // items that do nothing, separators
+  None,  // separators
   StartAutoplay,
   PauseGame,
   BankExcessCredits,
@@ -23,20 +21,14 @@ enum class MenuCommand {
   ShowPaylines11To15,
   ShowPaylines16To20,
   ShowAllPaylines,
-  GameHistory,
-  RouletteStatistics,
-  TopTen,
+  ViewPaytable,
   Ultrafast,
   WinCounter,
-  Fastbars,
   HideMenus,
-  SendScores,
   GameHelp,
   About,
-  Bank,
-  NewHighScore,
+  BankBalance,  // the bar item that shows the bank balance; it has nothing to open yet
   DisallowFeatures,
-  GameManager,
   ShowLastWin,
   ChangeScatters,
   ShowGameType,
@@ -65,8 +57,8 @@ std::string ShownCaption(std::string_view caption);
 void RunMenuCommand(MenuCommand command, GameCommands& commands);
 
 // The main menu, drawn as a bar across the top of the window when it is attached. Its item
-// captions follow the game: "Bank" becomes the session payout, "H" appears after a new high
-// score, "Owner" only for the operator. Ticks and enabled states are read as it is drawn.
+// captions follow the game: "Bank" becomes the session payout, "Owner" is there only for the
+// operator. Ticks and enabled states are read as it is drawn.
 class MainMenu {
  public:
   MainMenu(ImGuiLayer& layer, GameCommands& commands, const GameSession& session);
@@ -74,16 +66,11 @@ class MainMenu {
   MainMenu(const MainMenu&) = delete;
   MainMenu& operator=(const MainMenu&) = delete;
 
-  // The options object mirrors its settings on items; none before it exists.
-  void SetOptions(const TGameOptions* options) { options_ = options; }
-
   void SetAttached(bool attached) { attached_ = attached; }
   bool Attached() const { return attached_; }
   int Height() const;
 
   void SetBankCaption(const std::string& caption) { bank_caption_ = caption; }
-  void ShowHighScoreItem(bool shown) { high_score_item_ = shown; }
-  bool HighScoreItemShown() const { return high_score_item_; }
   void ShowOwnerMenu(bool shown) { owner_menu_ = shown; }
   bool OwnerMenuShown() const { return owner_menu_; }
 
@@ -98,11 +85,9 @@ class MainMenu {
   ImGuiLayer& layer_;
   GameCommands& commands_;
   const GameSession& session_;
-  const TGameOptions* options_ = nullptr;
   int panel_ = 0;
   bool attached_ = false;
   std::string bank_caption_ = "Bank";
-  bool high_score_item_ = false;
   bool owner_menu_ = false;
 };
 

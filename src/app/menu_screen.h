@@ -8,7 +8,8 @@ namespace zolbrant {
 
 // The buttons of the menu screen, on the "Menuscreen" picture stretched over the main surface:
 // six stacked buttons with their edges included. Unlike the button bar they have no pressed
-// pictures and no pause, and they do not look at the game's state.
+// pictures and no pause, and they do not look at the game's state. A button whose screen the
+// game does not have is drawn dimmed and does not answer.
 class TMorvishGameInterfaceStruct {
  public:
   struct Button {
@@ -23,7 +24,7 @@ class TMorvishGameInterfaceStruct {
 
   TMorvishGameInterfaceStruct();
 
-  // Button 1..6 under a main-surface point, or 0.
+  // Enabled button 1..6 under a main-surface point, or 0.
   int HitTest(int x, int y) const;
   // Draws the menu picture over the whole main surface and shows it in front of the reels.
   void Show(Canvas& canvas, const ImageList& images) const;

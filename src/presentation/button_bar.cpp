@@ -37,6 +37,13 @@ constexpr std::array<Placement, 13> kPlacements = {{
 // What each bet button sets the bet per line to (buttons 7..11).
 constexpr std::array<int, 5> kBetPerLine = {10, 100, 200, 500, 1000};
 
+// The picture's edges of a button, a little outside where it answers a click.
+SDL_Rect PictureRect(const TGameInterfaceStruct::Button& b) {
+  constexpr int kEdge = 3;
+  return SDL_Rect{b.X1 - kEdge, b.Y1 - kEdge, b.X2 - b.X1 + 1 + 2 * kEdge,
+                  b.Y2 - b.Y1 + 1 + 2 * kEdge};
+}
+
 bool RefusedDuringSpin(int number) {
   return number != kBankButton && number != kAutoplayButton && number != kQuitButton;
 }
@@ -47,6 +54,11 @@ void Run(const std::function<void()>& action) {
 
 }  // namespace
 
+bool BarButtonOffered(int number) {
+  // The bank console and the two gambles are not in the game yet.
+  return number != kBankButton && number != kGambleButton && number != kRouletteButton;
+}
+
 TGameInterfaceStruct::TGameInterfaceStruct(ScreenContext& screen, Meters& meters, GameCycle& cycle,
                                            BarActions actions)
     : screen_(screen), meters_(meters), cycle_(cycle), actions_(std::move(actions)) {
@@ -56,10 +68,12 @@ TGameInterfaceStruct::TGameInterfaceStruct(ScreenContext& screen, Meters& meters
 void TGameInterfaceStruct::ComputeLayout() {
   const ImageItem* bar = screen_.Images.Find("Buttons");
   BarTop = bar != nullptr ? Canvas::kMainHeight - bar->FrameH() : 0;
+  screen_.DimmedBarButtons.clear();
   for (int i = 1; i <= kBarButtonCount; ++i) {
     const Placement& p = kPlacements[static_cast<std::size_t>(i)];
-    Buttons[static_cast<std::size_t>(i)] =
-        Button{p.X1, p.X2, BarTop + p.Top, BarTop + p.Bottom, true};
+    Button& button = Buttons[static_cast<std::size_t>(i)];
+    button = Button{p.X1, p.X2, BarTop + p.Top, BarTop + p.Bottom, BarButtonOffered(i)};
+    if (!button.Enabled) screen_.DimmedBarButtons.push_back(PictureRect(button));
   }
 }
 
@@ -68,7 +82,7 @@ void TGameInterfaceStruct::DrawBar() {
 }
 
 void TGameInterfaceStruct::DrawFrame(int frame, bool present) {
-  screen_.Surfaces.DrawItem(Surface::Main, screen_.Images.Find("Buttons"), 0, BarTop, frame);
+  meters_.DrawBarFrame(frame);
   if (present) screen_.Surfaces.Present(Surface::Main);
 }
 
@@ -100,17 +114,6 @@ void TGameInterfaceStruct::Action(int number) {
   switch (number) {
     case kPaytableButton:
       if (!s.SpinInProgress) Run(actions_.ShowPaytable);
-      break;
-    case kBankButton:
-      Run(actions_.OpenBank);
-      break;
-    case kGambleButton:
-      if (screen_.GameScreenShown && !s.SpinInProgress) Run(actions_.StartCardGamble);
-      break;
-    case kRouletteButton:
-      if (screen_.GameScreenShown && !s.SpinInProgress && !s.InFeature && s.CurrentWin > 0) {
-        Run(actions_.StartRoulette);
-      }
       break;
     case kAutoplayButton:
       cycle_.AutoPlay();

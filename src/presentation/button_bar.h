@@ -26,14 +26,15 @@ enum BarButton {
 };
 inline constexpr int kBarButtonCount = 12;
 
-// What the buttons do beyond the game cycle's own requests. An empty one does nothing yet.
+// What the buttons do beyond the game cycle's own requests.
 struct BarActions {
   std::function<void()> ShowPaytable;
-  std::function<void()> OpenBank;         // the console's statistics page
-  std::function<void()> StartCardGamble;  // the card gamble decides whether the win may go
-  std::function<void()> StartRoulette;
   std::function<void()> EndProgram;
 };
+
+// Whether the game has what a button of the bar starts; the others are drawn dimmed and do
+// not answer a click.
+bool BarButtonOffered(int number);
 
 // The button bar at the bottom of the game screen: one picture whose frame i shows button i
 // pressed. A click shows the press for a moment (the game's input runs meanwhile), then does

@@ -35,6 +35,9 @@ class Meters {
   // The button bar at the bottom of the main surface, resting (AUTOPLAY held down while
   // autoplay runs). Not presented.
   void DrawBar();
+  // One frame of the button bar picture (frame i shows button i pressed), with the buttons the
+  // game does not offer dimmed. Not presented.
+  void DrawBarFrame(int frame);
 
  private:
   void DrawBackgroundPicture();

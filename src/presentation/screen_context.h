@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/session.h"
 #include "platform/sdl/canvas.h"
 #include "presentation/image_list.h"
@@ -22,7 +24,9 @@ struct ScreenContext {
   ScreenSettings Settings;
   ScreenLayout Layout;
   bool GameScreenShown = false;  // the player has left the start and menu screens
-  int ScreenWidth = 800;         // the display mode the window is on
+  // Buttons of the bar whose feature the game does not have: drawn dimmed, never pressed.
+  std::vector<SDL_Rect> DimmedBarButtons;
+  int ScreenWidth = 800;  // the display mode the window is on
   int ScreenHeight = 600;
 };
 

@@ -29,61 +29,61 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
   GameSession session;
   MainMenu menu(layer, commands, session);
   std::vector<Menu> menus = menu.Menus();
-  EXPECT_THAT(Captions(menus),
-              ElementsAre("&Game", "&Pays", "&Options", "&Internet", "&Help", "Bank"));
+  EXPECT_THAT(Captions(menus), ElementsAre("&Game", "&Pays", "&Options", "&Help", "Bank"));
   EXPECT_THAT(ItemCaptions(menus[0]), ElementsAre("Start Autoplay          ", "Pause &Game",
                                                   "&Bank Excess Credits", "-", "E&xit"));
   EXPECT_THAT(ItemCaptions(menus[1]),
               ElementsAre("&View Paytable", "-", "&Show Paylines 1 - 5 ",
                           "S&how Paylines 6 - 10           ", "Sho&w Paylines 11 - 15     ",
                           "Show &Paylines 16 - 20", "Show All Paylin&es"));
-  EXPECT_THAT(
-      ItemCaptions(menus[2]),
-      ElementsAre("&Game History and Settings", "Roulette Statistics", "View my top 10 highscores",
-                  "-", "Play in Ultrafast Plus Mode", "Wincounter On",
-                  "Show Fastbars Left and Right of Screen", "&Hide Game Menus"));
+  EXPECT_THAT(ItemCaptions(menus[2]),
+              ElementsAre("Play in Ultrafast Plus Mode", "Wincounter On", "&Hide Game Menus"));
   EXPECT_THAT(ItemCaptions(menus[3]),
-              ElementsAre("&Send my high scores to online rankings     ", "-"));
-  EXPECT_THAT(ItemCaptions(menus[4]),
               ElementsAre("Game Help", "-", "&About Quorvex \xC2\xAE [v.18.020708]"));
 
   menu.SetBankCaption("[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]");
-  menu.ShowHighScoreItem(true);
   menu.ShowOwnerMenu(true);
   menus = menu.Menus();
   EXPECT_THAT(Captions(menus),
-              ElementsAre("&Game", "&Pays", "&Options", "&Internet", "&Help",
-                          "[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]", "H", "Owner"));
-  EXPECT_THAT(ItemCaptions(menus[7]),
-              ElementsAre("Disallow Features", "Generate Feature", "Game Manager", "-",
-                          "Show &Last Win", "-", "Change &Number of Scatters",
-                          "Change Number of &Wilds", "-", "Stop Animations", "Show GameT&ype",
-                          "Sho&w FeatureType", "Sh&ow Feature Status", "-"));
+              ElementsAre("&Game", "&Pays", "&Options", "&Help",
+                          "[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]", "Owner"));
+  EXPECT_THAT(
+      ItemCaptions(menus[5]),
+      ElementsAre("Disallow Features", "-", "Show &Last Win", "-", "Change &Number of Scatters",
+                  "-", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status"));
   EXPECT_EQ(ShownCaption("Pause &Game"), "Pause Game");
   EXPECT_EQ(ShownCaption("Fish && Chips"), "Fish & Chips");
 }
 
+// Nothing offered does nothing: every item a player can pick makes a request of its own, and
+// the one that cannot be picked (the bank balance) is shown disabled.
 TEST(MainMenuTest, EveryItemMakesItsRequest) {
   ImGuiLayer layer;
   RecordingCommands commands;
   GameSession session;
   MainMenu menu(layer, commands, session);
-  menu.ShowHighScoreItem(true);
   menu.ShowOwnerMenu(true);
+  std::vector<MenuItem> items;
   for (const Menu& m : menu.Menus()) {
-    RunMenuCommand(m.Command, commands);
-    for (const MenuItem& item : m.Items) RunMenuCommand(item.Command, commands);
+    if (m.Items.empty()) items.push_back({m.Caption, m.Command});
+    for (const MenuItem& item : m.Items) {
+      if (item.Caption != kSeparator) items.push_back(item);
+    }
   }
-  EXPECT_THAT(
-      commands.Made,
-      ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame",
-                  "ShowPaylines(1,5)", "ShowPaylines(6,10)", "ShowPaylines(11,15)",
-                  "ShowPaylines(16,20)", "ShowPaylines(1,20)", "OpenConsole(Statistics)",
-                  "OpenConsole(Roulette)", "HighScoreScreen", "ToggleUltrafast", "ToggleWinCounter",
-                  "ToggleFastbars", "RemoveMainMenu", "SendScores", "GameHelp", "AboutBox",
-                  "OpenConsole(Statistics)", "SendScores", "DisallowFeatures", "GameManager",
-                  "ShowLastWin", "ChangeNumberOfScatters", "ShowGameType", "ShowFeatureType",
-                  "ShowFeatureStatus"));
+  for (const MenuItem& item : items) {
+    const std::size_t before = commands.Made.size();
+    RunMenuCommand(item.Command, commands);
+    const bool made_one = commands.Made.size() == before + 1;
+    EXPECT_EQ(made_one, menu.Enabled(item.Command)) << item.Caption;
+  }
+  EXPECT_FALSE(menu.Enabled(MenuCommand::BankBalance));
+  EXPECT_THAT(commands.Made,
+              ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame",
+                          "ShowPaytable", "ShowPaylines(1,5)", "ShowPaylines(6,10)",
+                          "ShowPaylines(11,15)", "ShowPaylines(16,20)", "ShowPaylines(1,20)",
+                          "ToggleUltrafast", "ToggleWinCounter", "RemoveMainMenu", "GameHelp",
+                          "AboutBox", "DisallowFeatures", "ShowLastWin", "ChangeNumberOfScatters",
+                          "ShowGameType", "ShowFeatureType", "ShowFeatureStatus"));
 }
 
 class MenusTest : public PlayTest {
@@ -112,6 +112,17 @@ class MenusTest : public PlayTest {
   std::vector<std::string> typed_;
   bool answered_ = false;
 };
+
+TEST_F(MenusTest, ViewPaytableOpensThePaytableButNotDuringASpin) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  Session().SpinInProgress = true;
+  RunMenuCommand(MenuCommand::ViewPaytable, Program());
+  EXPECT_FALSE(Program().Paytable().PaytableShown);
+  Session().SpinInProgress = false;
+  RunMenuCommand(MenuCommand::ViewPaytable, Program());
+  EXPECT_TRUE(Program().Paytable().PaytableShown);
+}
 
 TEST_F(MenusTest, KeyMAndF9AttachAndRemoveTheMenuBar) {
   ASSERT_TRUE(Start());

@@ -42,7 +42,7 @@ TEST_F(GamePlayTest, ClickingSpinTakesTheBetAndStopsTheReels) {
     EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].ScrollOffset % 128, 0) << reel;
   }
   // The menu's "Bank" item now shows the session payout.
-  EXPECT_EQ(Program().Menu().Menus()[5].Caption.rfind("[Payout: ", 0), 0U);
+  EXPECT_EQ(Program().Menu().Menus()[4].Caption.rfind("[Payout: ", 0), 0U);
 }
 
 TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
@@ -221,6 +221,12 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   PushKey(SDLK_F2);
   Pump();
   ASSERT_TRUE(Program().MenuScreen().Showing);
+  // STATISTICS and HIGH SCORES have no screens yet: they do not answer.
+  for (const int y : {290, 355}) {
+    ClickMain(400, y);
+    Pump();
+    EXPECT_TRUE(Program().MenuScreen().Showing) << y;
+  }
   ClickMain(400, 550);  // EXIT
   EXPECT_TRUE(PumpAndClose());
 }

@@ -14,15 +14,13 @@ class RecordingCommands final : public GameCommands {
   void ShowFinalWin() override { Made.push_back("ShowFinalWin"); }
   void SpinRequest() override { Made.push_back("SpinRequest"); }
   void PauseGame() override { Made.push_back("PauseGame"); }
+  void ShowPaytable() override { Made.push_back("ShowPaytable"); }
   void MinimiseWindow() override { Made.push_back("MinimiseWindow"); }
   void GameHelp() override { Made.push_back("GameHelp"); }
   void ShowMenuScreen() override { Made.push_back("ShowMenuScreen"); }
-  void ToggleFastbars() override { Made.push_back("ToggleFastbars"); }
   void StopReels() override { Made.push_back("StopReels"); }
-  void SendScores() override { Made.push_back("SendScores"); }
   void ToggleReelVerticalBlank() override { Made.push_back("ToggleReelVerticalBlank"); }
   void TwoFreeGamesLeft() override { Made.push_back("TwoFreeGamesLeft"); }
-  void HighScoreScreen() override { Made.push_back("HighScoreScreen"); }
   void RemoveMainMenu() override { Made.push_back("RemoveMainMenu"); }
   void ToggleMainMenu() override { Made.push_back("ToggleMainMenu"); }
   void BorrowFromBank() override { Made.push_back("BorrowFromBank"); }
@@ -31,17 +29,12 @@ class RecordingCommands final : public GameCommands {
   void ToggleUltrafast() override { Made.push_back("ToggleUltrafast"); }
   void ToggleWinCounter() override { Made.push_back("ToggleWinCounter"); }
   void ToggleAutoplay() override { Made.push_back("ToggleAutoplay"); }
-  void OpenConsole(ConsolePage page) override {
-    Made.push_back(page == ConsolePage::Statistics ? "OpenConsole(Statistics)"
-                                                   : "OpenConsole(Roulette)");
-  }
   void ShowPaylines(int first, int last) override {
     Made.push_back("ShowPaylines(" + std::to_string(first) + "," + std::to_string(last) + ")");
   }
   void AboutBox() override { Made.push_back("AboutBox"); }
   void CloseGame() override { Made.push_back("CloseGame"); }
   void DisallowFeatures() override { Made.push_back("DisallowFeatures"); }
-  void GameManager() override { Made.push_back("GameManager"); }
   void ShowLastWin() override { Made.push_back("ShowLastWin"); }
   void ChangeNumberOfScatters() override { Made.push_back("ChangeNumberOfScatters"); }
   void ShowGameType() override { Made.push_back("ShowGameType"); }
