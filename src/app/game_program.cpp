@@ -1,5 +1,7 @@
 #include "app/game_program.h"
 
+#include <cmath>
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -213,13 +215,12 @@ void GameProgram::SetMenuAttached(bool attached) {
 }
 
 SDL_Rect GameProgram::ReturnButtonRect() const {
+  // Its place on the paytable picture, below the pay boxes, scaled with the picture.
   const SDL_Rect area = window_->Surfaces().DrawingArea();
-  const SDL_Point window = window_->Surfaces().Size(Surface::Window);
-  // On a wider screen the button keeps to the bottom of the window, whatever its size.
-  const int top = window_->Window().Screen().Width > Canvas::kMainWidth
-                      ? window.y - kReturnButtonHeight - 60
-                      : area.y + 552 * area.h / Canvas::kMainHeight;
-  return SDL_Rect{10, top, kReturnButtonWidth, kReturnButtonHeight};
+  const double scale = static_cast<double>(area.w) / Canvas::kMainWidth;
+  const auto px = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  return SDL_Rect{area.x + px(10), area.y + px(552), px(kReturnButtonWidth),
+                  px(kReturnButtonHeight)};
 }
 
 void GameProgram::BuildReturnButton() {

@@ -46,9 +46,7 @@ double FeatureLabels::Scale() const {
 }
 
 SDL_Rect FeatureLabels::ReelWindowOnScreen() const {
-  const SDL_Rect area = screen_.Surfaces.DrawingArea();
-  const SDL_Rect& reel = screen_.Surfaces.ReelWindow();
-  return SDL_Rect{area.x + reel.x, area.y + reel.y, reel.w, reel.h};
+  return screen_.Surfaces.ReelPictureRect();
 }
 
 FontSpec FeatureLabels::CaptionFont() const {

@@ -23,15 +23,11 @@ void GameScreen::SetScreenSize(int width, int height) {
 
 void GameScreen::PrepScreen() {
   Canvas& canvas = context_.Surfaces;
-  const SDL_Rect area = canvas.DrawingArea();
   const ImageItem* buttons = context_.Images.Find("Buttons");
   LayoutInput in;
   in.ScreenWidth = context_.ScreenWidth;
   in.ScreenHeight = context_.ScreenHeight;
-  in.AreaWidth = area.w;
-  in.AreaHeight = area.h;
   in.RunInWindow = context_.Session.RunInWindow;
-  in.GameScreenShown = context_.GameScreenShown;
   in.ReelCount = context_.Session.ReelCount;
   in.ButtonsFrameHeight = buttons != nullptr ? buttons->FrameH() : 0;
   context_.Layout = ComputeLayout(in);

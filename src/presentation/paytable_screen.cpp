@@ -66,8 +66,7 @@ bool PaytableScreen::NewShowPayTable() {
 
 void PaytableScreen::Draw() {
   Canvas& canvas = screen_.Context().Surfaces;
-  const SDL_Rect area = canvas.DrawingArea();
-  canvas.SetReelWindow(SDL_Rect{0, 0, area.w, area.h});
+  canvas.SetReelWindow(SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight});
   canvas.SetReelSurfaceSize(Canvas::kMainWidth, Canvas::kMainHeight);
   canvas.ShowReelWindow(true);
   canvas.Fill(Surface::Reel, kBlack);

@@ -7,20 +7,16 @@ namespace zolbrant {
 struct LayoutInput {
   int ScreenWidth = 800;  // the display mode
   int ScreenHeight = 600;
-  int AreaWidth = 800;  // the main drawing area of the window, in pixels
-  int AreaHeight = 600;
   bool RunInWindow = false;
-  bool GameScreenShown = false;
   int ReelCount = 5;
   int ButtonsFrameHeight = 90;  // height of one frame of the button bar picture; 0 if missing
 };
 
 struct ScreenLayout {
-  double ScaleX = 1.0;
+  double ScaleX = 1.0;  // the display against the 800 x 600 picture
   double ScaleY = 1.0;
-  int ButtonBarHeight = 85;  // pixels kept for the button bar at the bottom
-  bool Scaled = false;       // the full-screen layout of a screen that is not 800 wide
-  SDL_Rect ReelWindow{48, 123, 703, 384};  // in pixels of the drawing area
+  int ButtonBarHeight = 85;                // pixels kept for the button bar at the bottom
+  SDL_Rect ReelWindow{48, 123, 703, 384};  // on the 800 x 600 main surface
   int ReelSurfaceWidth = 703;
   int ReelSurfaceHeight = 384;
 };
@@ -30,10 +26,9 @@ inline constexpr int kRowPitch = 128;
 inline constexpr int kSymbolWidth = 135;
 inline constexpr int kSymbolHeight = 128;
 
-// Scale factors, button bar height and reel window. On an 800-pixel screen or in a desktop
-// window the reel window sits where the background frames it on the 800 x 600 picture (and
-// grows with the window when the window is resized); a full screen of another width uses the
-// scaled placement, once the game screen has been shown.
+// Scale factors, button bar height and reel window. The reel window is placed where the
+// background frames it on the 800 x 600 picture; the window shows that one picture scaled to
+// whatever size it has, so the reels stay in their frame at every size and after every resize.
 ScreenLayout ComputeLayout(const LayoutInput& in);
 
 }  // namespace zolbrant

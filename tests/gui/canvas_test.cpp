@@ -116,6 +116,55 @@ TEST_F(CanvasTest, AResizedWindowStretchesTheScreenAndKeepsTheReelsInTheirFrame)
   EXPECT_EQ(Surfaces().MainPointFromWindow(800, 600).x, 400);
 }
 
+// At every size and proportion the window shows the one 800 x 600 picture scaled, with black
+// bars where the window is wider or taller, and the reels inside their frame on it.
+TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFrame) {
+  window_->EnterGameScreen();
+  struct SizeCase {
+    int w, h;
+    SDL_Rect area;
+  };
+  const SizeCase cases[] = {
+      {800, 600, {0, 0, 800, 600}},       {1024, 768, {0, 0, 1024, 768}},
+      {1280, 1024, {0, 32, 1280, 960}},   {1920, 1080, {240, 0, 1440, 1080}},
+      {2560, 1080, {560, 0, 1440, 1080}}, {1000, 600, {100, 0, 800, 600}},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    SDL_SetWindowSize(window_->Window().Window(), c.w, c.h);
+    SDL_Event event;
+    SDL_PumpEvents();
+    while (SDL_PollEvent(&event) == 1) window_->HandleEvent(event);
+    const SDL_Rect area = Surfaces().DrawingArea();
+    EXPECT_EQ(area.x, c.area.x);
+    EXPECT_EQ(area.y, c.area.y);
+    EXPECT_EQ(area.w, c.area.w);
+    EXPECT_EQ(area.h, c.area.h);
+
+    const Pixels frame = ReadFrame();
+    ASSERT_EQ(frame.Width, c.w);
+    const double s = static_cast<double>(area.w) / 800;
+    const auto at = [&](double x, double y) {
+      return frame.At(area.x + static_cast<int>(x * s), area.y + static_cast<int>(y * s));
+    };
+    // The reel window's corners on the picture: (48, 123) .. (751, 507).
+    EXPECT_EQ(at(48 + 3, 123 + 3), SymbolColour(session_.WindowSymbols[1]));
+    EXPECT_EQ(at(751 - 3, 507 - 3), SymbolColour(session_.WindowSymbols[15]));
+    EXPECT_EQ(at(48 - 2, 200), kGameBackground);
+    EXPECT_EQ(at(400, 123 - 4), kGameBackground);
+    if (area.x > 0) {
+      EXPECT_EQ(frame.At(area.x / 2, c.h / 2), kBlack);
+    }
+    if (area.y > 0) {
+      EXPECT_EQ(frame.At(c.w / 2, area.y / 2), kBlack);
+    }
+    // A click on the picture lands on the same point of the 800 x 600 surface at every size.
+    const SDL_Point main = Surfaces().MainPointFromWindow(area.x + area.w / 2, area.y + area.h / 2);
+    EXPECT_EQ(main.x, 400);
+    EXPECT_EQ(main.y, 300);
+  }
+}
+
 TEST(FramePacer, HoldsEarlyFramesToTheRefreshBeatAndNeverCatchesUp) {
   using Clock = FramePacer::Clock;
   FramePacer pacer;

@@ -90,7 +90,11 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   Canvas& canvas = Program().Window().Surfaces();
   EXPECT_EQ(canvas.Size(Surface::Reel).x, 800);
   EXPECT_EQ(canvas.Size(Surface::Reel).y, 600);
-  EXPECT_EQ(canvas.ReelWindow().w, canvas.DrawingArea().w);
+  // The paytable covers the whole picture, exactly where the picture is.
+  const SDL_Rect paytable = canvas.ReelPictureRect();
+  const SDL_Rect area = canvas.DrawingArea();
+  EXPECT_TRUE(paytable.x == area.x && paytable.y == area.y && paytable.w == area.w &&
+              paytable.h == area.h);
   // The win waiting on the meter is the player's: it goes to the credits, not away.
   EXPECT_EQ(Session().Credits, 1500);
   EXPECT_EQ(Session().CurrentWin, 0);

@@ -279,7 +279,11 @@ SDL_Rect Canvas::DrawingArea() const {
   const int w = size.x;
   const int h = size.y;
   const int inset = std::min(top_inset_, std::max(0, h - 1));
-  return SDL_Rect{0, inset, w, h - inset};
+  const int free_h = h - inset;
+  // The picture keeps its proportions; bars fill a window that is wider or taller.
+  const int fit_w = std::min(w, free_h * kMainWidth / kMainHeight);
+  const int fit_h = std::min(free_h, w * kMainHeight / kMainWidth);
+  return SDL_Rect{(w - fit_w) / 2, inset + (free_h - fit_h) / 2, fit_w, fit_h};
 }
 
 void Canvas::SetReelWindow(const SDL_Rect& rect) {
@@ -288,7 +292,16 @@ void Canvas::SetReelWindow(const SDL_Rect& rect) {
 
 SDL_Rect Canvas::ReelPictureRect() const {
   const SDL_Rect area = DrawingArea();
-  SDL_Rect win{area.x + reel_window_.x, area.y + reel_window_.y, reel_window_.w, reel_window_.h};
+  const auto to_x = [&](int x) {
+    return area.x + static_cast<int>(std::lround(static_cast<double>(x) * area.w / kMainWidth));
+  };
+  const auto to_y = [&](int y) {
+    return area.y + static_cast<int>(std::lround(static_cast<double>(y) * area.h / kMainHeight));
+  };
+  const int left = to_x(reel_window_.x);
+  const int top = to_y(reel_window_.y);
+  SDL_Rect win{left, top, to_x(reel_window_.x + reel_window_.w) - left,
+               to_y(reel_window_.y + reel_window_.h) - top};
   if (win.w == reel_w_ && win.h == reel_h_) return win;
   const double scale =
       std::min(static_cast<double>(win.w) / reel_w_, static_cast<double>(win.h) / reel_h_);
@@ -345,8 +358,9 @@ void Canvas::Compose() {
   const SDL_Rect area = DrawingArea();
   SDL_Texture* backdrop = Backdrop(SDL_Point{area.w, area.h});
   SDL_SetRenderTarget(renderer_, nullptr);
-  // Only a menu bar's strip is not covered by the backdrop.
-  if (area.y > 0 || backdrop == nullptr) {
+  // A menu bar's strip and the bars beside or below the picture are not covered by it.
+  const SDL_Point output = OutputSize();
+  if (area.w != output.x || area.h != output.y || backdrop == nullptr) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }

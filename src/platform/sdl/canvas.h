@@ -86,9 +86,10 @@ class Canvas {
   // --- Composition ------------------------------------------------------------------------
   // Pixels at the top of the window kept for a menu bar; the drawing area is the rest.
   void SetTopInset(int pixels);
-  // The drawing area in window pixels: the main surface is stretched over all of it.
+  // The drawing area in window pixels: the main surface scaled to the largest 4:3 rectangle
+  // below the inset, centred; the rest of the window is black.
   SDL_Rect DrawingArea() const;
-  // The reel window, in pixels of the drawing area (its top-left is 0, 0).
+  // The reel window, in pixels of the 800 x 600 main surface; it is shown scaled with it.
   void SetReelWindow(const SDL_Rect& rect);
   const SDL_Rect& ReelWindow() const { return reel_window_; }
   void ShowReelWindow(bool visible) { reel_window_visible_ = visible; }
