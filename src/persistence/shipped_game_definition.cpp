@@ -8,7 +8,8 @@ GameDefEditorInput ShippedGameDefinition() {
   // The feature codes list the series' titles like the game types do; ours is our own.
   input.FeatureIndex = kZolbrantGameType;
   input.GameName = "Zolbrant";
-  input.DenominationText = "0.02";
+  // One credit is a cent: the bet buttons are labelled with the total bet at that value.
+  input.DenominationText = "0.01";
   return input;
 }
 

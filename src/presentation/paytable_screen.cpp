@@ -32,9 +32,12 @@ std::string PayText(const GameSession& session, int symbol, int count) {
   const std::int64_t pay =
       session.Paytable[static_cast<std::size_t>(symbol)][static_cast<std::size_t>(count)];
   if (pay <= 0) return {};
-  // Exact money: pay x bet per line x the credit's value, in 1/10000 units.
-  const Currency amount =
-      Currency::FromRaw(std::llabs(pay * session.BetPerLine * session.Denomination.raw));
+  // Exact money: pay x bet x the credit's value, in 1/10000 units. Line pays are multiples of
+  // the bet per line and Scatters of the total bet, so each row says what the game pays.
+  const std::int64_t bet = symbol == kScatter
+                               ? std::int64_t{session.BetPerLine} * session.LinesPlayed
+                               : std::int64_t{session.BetPerLine};
+  const Currency amount = Currency::FromRaw(std::llabs(pay * bet * session.Denomination.raw));
   return std::to_string(count) + "  " + FormatMoney(amount, 2);
 }
 

@@ -61,7 +61,7 @@ TEST_F(GameDefinitionFile, StartUpReadFailsOnAMissingShortOrUnreadableFileAndLea
 
   EXPECT_EQ(session.GameType, 1);
   EXPECT_EQ(session.FeatureType, -1);
-  EXPECT_EQ(session.Denomination.raw, 200);
+  EXPECT_EQ(session.Denomination.raw, 100);
   EXPECT_EQ(session.ProfileValueName, "");
 }
 
@@ -118,7 +118,7 @@ TEST_F(GameDefinitionFile, ShippedFileMatchesTheWriter) {
   ASSERT_TRUE(Read_GameDef(session));
   EXPECT_EQ(session.GameName, "Zolbrant");
   EXPECT_EQ(session.GameType, 23);
-  EXPECT_EQ(session.Denomination.raw, 200);
+  EXPECT_EQ(session.Denomination.raw, 100);
 }
 
 }  // namespace
