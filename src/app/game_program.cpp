@@ -27,6 +27,7 @@ constexpr auto kBringToFrontPoll = std::chrono::milliseconds(200);
 
 GameProgram::GameProgram(ProgramSetup setup) : setup_(std::move(setup)) {
   bring_to_front_event_ = SDL_RegisterEvents(1);
+  help_not_shown_event_ = SDL_RegisterEvents(1);
 }
 
 GameProgram::~GameProgram() {
@@ -74,6 +75,10 @@ void GameProgram::HandleEvent(const SDL_Event& event) {
   if (!created_) return;
   if (event.type == bring_to_front_event_) {
     HandleWindowEvent(event);
+    return;
+  }
+  if (event.type == help_not_shown_event_) {
+    ShowInformation(HelpNotShownMessage(HelpPagePath(session_.GameFolder)));
     return;
   }
   if (imgui_->HandleEvent(event)) return;
@@ -294,9 +299,15 @@ void GameProgram::GameHelp() {
   const std::string page = HelpPagePath(session_.GameFolder);
   if (setup_.OpenHelpPage) {
     setup_.OpenHelpPage(page);
-  } else {
-    OpenLocalPage(page);
+    return;
   }
+  // The answer comes from the opener's thread; the box is shown on this one.
+  const Uint32 type = help_not_shown_event_;
+  OpenLocalPage(page, [type] {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+  });
 }
 
 void GameProgram::StopReels() {

@@ -182,6 +182,7 @@ class GameProgram final : public GameCommands {
   bool closed_ = false;
 
   Uint32 bring_to_front_event_ = 0;
+  Uint32 help_not_shown_event_ = 0;  // no browser could show the help
   std::mutex watch_mutex_;
   std::condition_variable watch_stop_;
   bool watching_ = false;  // under watch_mutex_

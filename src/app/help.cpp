@@ -1,9 +1,15 @@
 #include "app/help.h"
 
-#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <thread>
+#include <utility>
+
+extern char** environ;
 
 namespace zolbrant {
 
@@ -26,8 +32,29 @@ std::string FileUrl(const std::string& path) {
   return url;
 }
 
-bool OpenLocalPage(const std::string& path) {
-  return SDL_OpenURL(FileUrl(path).c_str()) == 0;
+std::string HelpNotShownMessage(const std::string& path) {
+  return "No web browser could be started to show the help. You can open the help pages "
+         "yourself: " +
+         path;
+}
+
+void OpenLocalPage(const std::string& path, std::function<void()> failed,
+                   const std::string& opener) {
+  std::string url = FileUrl(path);
+  std::thread([url = std::move(url), failed = std::move(failed), opener] {
+    char* argv[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
+      if (failed) failed();
+      return;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+      if (errno != EINTR) return;  // nothing to tell: the page may well be showing
+    }
+    const bool shown = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!shown && failed) failed();
+  }).detach();
 }
 
 }  // namespace zolbrant
