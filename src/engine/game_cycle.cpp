@@ -438,6 +438,11 @@ void GameCycle::BorrowFromBank() {
   session_.BankBalance -= kBankLoan;
   services_.SaveProfile();
   UpdateCredits(true);
+  // A loan taken for a game the credits did not cover would otherwise go unnoticed; the label
+  // stays until the next game starts.
+  ShowFeatureLabel("Your bank lent you " + FormatValue("%-.0n", kBankLoan) + " credits (" +
+                       FormatValue("%-.2m", kBankLoan * session_.Denomination.ToDouble()) + ")",
+                   true);
 }
 
 void GameCycle::BankAboveHalfMillion() {

@@ -72,6 +72,9 @@ TEST(PaidGame, KeepsTheBooksAndTheLoanPlaysCash) {
   // Nothing was bet before this game, so the first caption update changed nothing.
   ASSERT_EQ(f.screen.PayoutCaptions.size(), 1u);
   EXPECT_EQ(f.screen.PayoutCaptions[0], "[Payout: 0.00% [-$4.00] , Last feature: 1, Played: 1]");
+  // The player is told where the credits came from.
+  ASSERT_FALSE(f.screen.FeatureLabels.empty());
+  EXPECT_EQ(f.screen.FeatureLabels.front(), "Your bank lent you 500,000 credits ($10,000.00)");
 }
 
 TEST(PaidGame, TheSessionTurnoverKeepsCountingPastTwoBillion) {
