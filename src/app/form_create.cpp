@@ -183,7 +183,12 @@ void GameProgram::CreateObjects() {
                                                    },
                                                    [this] { RefreshMainCaption(); },
                                                    [this](const std::string& text) {
-                                                     if (menu_) menu_->SetBankCaption(text);
+                                                     if (!menu_) return;
+                                                     menu_->SetBankCaption(text);
+                                                     // Shown now, not at the next frame
+                                                     // something else draws.
+                                                     if (menu_->Attached())
+                                                       window_->Surfaces().Refresh();
                                                    },
                                                    [this] {
                                                      if (options_) options_->SlideOptionsPanel(0);

@@ -352,6 +352,8 @@ void GameProgram::ToggleWinCounter() {
 
 void GameProgram::ToggleAutoplay() {
   cycle_->AutoPlay();
+  // Switched off, AUTOPLAY comes up now rather than when something else redraws the bar.
+  if (!session_.AutoplayActive) cycle_->UpdateCredits(true);
 }
 
 void GameProgram::ShowPaylines(int first, int last) {

@@ -382,10 +382,11 @@ void GameCycle::ShowFinalWin() {
 
 void GameCycle::UpdatePayoutCaption() {
   if (session_.SessionTurnover == 0 || !presenter_.ShowsAnything()) return;
-  const double percent =
-      (session_.SessionTurnover + session_.SessionWinLoss) / session_.SessionTurnover * 100;
-  const Currency money =
-      Currency::FromDouble(session_.SessionWinLoss * session_.Denomination.ToDouble());
+  // The win waiting on the meter is already the player's; leaving it out until the next game
+  // collects it kept the caption a game behind.
+  const double win_loss = session_.SessionWinLoss + session_.CurrentWin;
+  const double percent = (session_.SessionTurnover + win_loss) / session_.SessionTurnover * 100;
+  const Currency money = Currency::FromDouble(win_loss * session_.Denomination.ToDouble());
   const std::string text =
       "[Payout: " + FormatValue("%4n", percent) + "%" + " [" + FormatMoney(money) + "] " +
       ", Last feature: " + std::to_string(session_.GamesPlayed - session_.GamesAtLastFeature) +

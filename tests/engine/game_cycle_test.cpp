@@ -8,6 +8,7 @@
 
 #include "bonus/zolbrant.h"
 #include "engine/cycle_fixture.h"
+#include "engine/text_format.h"
 
 namespace zolbrant {
 namespace {
@@ -114,6 +115,10 @@ TEST(PaidGame, LinesPayIntoTheWinThatWaitsForTheNextGame) {
   const double win = f.session.CurrentWin;
   EXPECT_GE(win, 1000 * 10);  // the wild line and the lines crossing it
   EXPECT_EQ(f.session.Credits, 800);
+  // The payout caption counts the win at once, not a game later.
+  const Currency won = Currency::FromDouble((win - 200) * f.session.Denomination.ToDouble());
+  EXPECT_NE(f.screen.PayoutCaptions.back().find("[" + FormatMoney(won) + "]"), std::string::npos)
+      << f.screen.PayoutCaptions.back();
   // The count-up ran to the end in virtual time.
   f.cycle->WaitForCountUp();
   EXPECT_EQ(f.session.DisplayedWin, win);

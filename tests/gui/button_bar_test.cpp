@@ -83,6 +83,15 @@ TEST_F(ButtonBarTest, TheBarRestsWithAutoplayHeldDownWhileAutoplayRuns) {
   Session().AutoplayActive = false;
   Program().Cycle().UpdateCredits(true);
   EXPECT_EQ(shown(), frame_pixel(0, px, py));
+
+  // Switched off by its key, the button comes up at once, not when something else redraws.
+  Session().AutoplayActive = true;
+  Program().Cycle().UpdateCredits(true);
+  ASSERT_EQ(shown(), frame_pixel(5, px, py));
+  PushKey(SDLK_a);
+  Pump();
+  EXPECT_FALSE(Session().AutoplayActive);
+  EXPECT_EQ(shown(), frame_pixel(0, px, py));
   SDL_FreeSurface(picture);
 }
 
