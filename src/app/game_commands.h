@@ -17,6 +17,8 @@ class GameCommands {
   // The paytable screen, unless a spin runs.
   virtual void ShowPaytable() = 0;
   virtual void MinimiseWindow() = 0;
+  // Alt+Enter: full screen or a window, kept for the next start.
+  virtual void ToggleFullScreen() = 0;
   virtual void GameHelp() = 0;
   // Music off, then the menu screen.
   virtual void ShowMenuScreen() = 0;

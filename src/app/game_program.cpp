@@ -295,6 +295,17 @@ void GameProgram::MinimiseWindow() {
   window_->Window().Minimise();
 }
 
+void GameProgram::ToggleFullScreen() {
+  const bool windowed = window_->Window().Mode() != WindowMode::Window;
+  // A desktop window has its menu bar; a full screen starts without it (M shows it).
+  menu_->SetAttached(windowed);
+  window_->Surfaces().SetTopInset(windowed ? menu_->Height() : 0);
+  window_->Window().SetWindowed(windowed, menu_->Height());
+  options_->KeepWindowChoice(windowed);
+  window_->PrepScreen();
+  RedrawMainScreen();
+}
+
 void GameProgram::GameHelp() {
   const std::string page = HelpPagePath(session_.GameFolder);
   if (setup_.OpenHelpPage) {

@@ -87,6 +87,7 @@ class GameProgram final : public GameCommands {
   void PauseGame() override;
   void ShowPaytable() override;
   void MinimiseWindow() override;
+  void ToggleFullScreen() override;
   void GameHelp() override;
   void ShowMenuScreen() override;
   void StopReels() override;

@@ -55,6 +55,11 @@ bool HandleKeyDown(const SDL_Keysym& key, bool paytable_shown, GameCommands& com
     commands.CloseGame();
     return true;
   }
+  // Alt+Enter is the desktop's full-screen key, never a game.
+  if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0) {
+    commands.ToggleFullScreen();
+    return true;
+  }
   // Alt, Shift and the like arrive as keys of their own before the key they modify; they are
   // not keys the player presses to see the win (Alt+F4 must close without showing it).
   if (paytable_shown || IsModifierOnly(code)) return false;

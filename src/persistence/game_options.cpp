@@ -249,6 +249,15 @@ void TGameOptions::ToggleRunInWindow(bool from_store) {
   if (!from_store) WindowChoiceChangedByHand();
 }
 
+void TGameOptions::KeepWindowChoice(bool run_in_window) {
+  session_.RunInWindow = run_in_window;
+  common_.ForceFullScreen = !run_in_window;
+  Notify(GameOption::RunInWindow);
+  Notify(GameOption::ForceFullScreen);
+  WriteSettings();
+  SaveProfile();
+}
+
 void TGameOptions::ToggleForceFullScreen(bool from_store) {
   if (from_store) return;
   common_.ForceFullScreen = !common_.ForceFullScreen;

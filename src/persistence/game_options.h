@@ -135,6 +135,9 @@ class TGameOptions {
   void ToggleShowWinsInDollars(bool from_store);
   // Both keep ForceFullScreen = not RunInWindow.
   void ToggleRunInWindow(bool from_store);
+  // The window was switched by the player (Alt+Enter) and already shows the choice: kept as
+  // the window option for the next start, with no word about restarting.
+  void KeepWindowChoice(bool run_in_window);
   void ToggleForceFullScreen(bool from_store);  // nothing when from_store
   void ShowAutoDoubleChoice();
   void SetShowMenuBar(bool value, bool from_store);

@@ -70,6 +70,12 @@ TEST(KeyboardTest, AltF4ClosesAtOnceEvenOverThePaytable) {
   EXPECT_THAT(Press(SDLK_F4, KMOD_RALT, true), ElementsAre("CloseGame"));
 }
 
+// The desktop's full-screen key switches the window, even over the paytable, and plays no game.
+TEST(KeyboardTest, AltEnterSwitchesFullScreenAndWindow) {
+  EXPECT_THAT(Press(SDLK_RETURN, KMOD_LALT, false), ElementsAre("ToggleFullScreen"));
+  EXPECT_THAT(Press(SDLK_KP_ENTER, KMOD_RALT, true), ElementsAre("ToggleFullScreen"));
+}
+
 TEST(KeyboardTest, ThePaytableAndLoneModifiersLetNoKeyThrough) {
   for (SDL_Keycode key : {SDLK_RETURN, SDLK_SPACE, SDLK_F2, SDLK_b, SDLK_ESCAPE}) {
     EXPECT_THAT(Press(key, KMOD_NONE, true), IsEmpty()) << SDL_GetKeyName(key);

@@ -124,6 +124,25 @@ TEST_F(MenusTest, ViewPaytableOpensThePaytableButNotDuringASpin) {
   EXPECT_TRUE(Program().Paytable().PaytableShown);
 }
 
+TEST_F(MenusTest, AltEnterSwitchesWindowAndFullScreenAndKeepsTheChoice) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  const int games = Session().GamesPlayed;
+  const bool started_in_window = Program().Window().Window().Mode() == WindowMode::Window;
+  for (int press = 1; press <= 2; ++press) {
+    const bool windowed = (press == 1) != started_in_window;
+    PushKey(SDLK_RETURN, KMOD_LALT);
+    Pump();
+    SCOPED_TRACE(windowed ? "to a window" : "to the full screen");
+    EXPECT_EQ(Program().Window().Window().Mode() == WindowMode::Window, windowed);
+    EXPECT_EQ(Session().RunInWindow, windowed);
+    EXPECT_EQ(Program().Settings().ForceFullScreen, !windowed);
+    EXPECT_EQ(Program().Menu().Attached(), windowed);
+    EXPECT_TRUE(boxes_.empty());
+  }
+  EXPECT_EQ(Session().GamesPlayed, games);
+}
+
 TEST_F(MenusTest, KeyMAndF9AttachAndRemoveTheMenuBar) {
   ASSERT_TRUE(Start());
   EnterGame();

@@ -16,6 +16,7 @@ class RecordingCommands final : public GameCommands {
   void PauseGame() override { Made.push_back("PauseGame"); }
   void ShowPaytable() override { Made.push_back("ShowPaytable"); }
   void MinimiseWindow() override { Made.push_back("MinimiseWindow"); }
+  void ToggleFullScreen() override { Made.push_back("ToggleFullScreen"); }
   void GameHelp() override { Made.push_back("GameHelp"); }
   void ShowMenuScreen() override { Made.push_back("ShowMenuScreen"); }
   void StopReels() override { Made.push_back("StopReels"); }

@@ -149,6 +149,23 @@ void GameWindow::RestoreDisplayMode() {
   resolution_changed_ = false;
 }
 
+void GameWindow::SetWindowed(bool windowed, int top_inset) {
+  if (window_ == nullptr) return;
+  if (windowed) {
+    // A display switched to 800 x 600 for the full screen goes back to the desktop's mode.
+    RestoreDisplayMode();
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_RestoreWindow(window_);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, 800, 600 + top_inset);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    mode_ = WindowMode::Window;
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  mode_ = Screen().Width == 800 ? WindowMode::FullScreen800 : WindowMode::ScaledFullScreen;
+}
+
 void GameWindow::SetTitle(const std::string& title) {
   if (window_ != nullptr) SDL_SetWindowTitle(window_, title.c_str());
 }

@@ -13,7 +13,7 @@ struct ScreenMode {
   int BitsPerPixel = 0;
 };
 
-// The three ways the game window can be shown, fixed at start-up.
+// The three ways the game window can be shown: chosen at start-up, switched by SetWindowed.
 enum class WindowMode {
   FullScreen800,     // the screen is 800 pixels wide (switched to, or already so): borderless
   ScaledFullScreen,  // another width, not run in a window: the window fills the screen
@@ -67,6 +67,9 @@ class GameWindow {
   bool RecoverLostMode();
   // Puts back the mode that was switched at start-up.
   void RestoreDisplayMode();
+  // Switches at once between a desktop window (800 x 600 below top_inset pixels, resizable)
+  // and the whole screen.
+  void SetWindowed(bool windowed, int top_inset);
 
   void SetTitle(const std::string& title);
   bool Minimised() const;
