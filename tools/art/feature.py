@@ -3,6 +3,7 @@
 import math
 import parts as P
 import style as S
+import layout as L
 import symbols as Y
 from svg import SANS, TITLE_SERIF, el, fmt, g, polar, rounded_rect_path
 
@@ -137,6 +138,8 @@ def flower_gate(doc):
     parts.append(Y.flower_figure(doc, 400, 330, 2.4))
     parts.append(S.outlined_text("EVERY FLOWER HELD WINS A FREE GAME", 400, 590, 17, fill=S.GOLD_HI,
                                  outline="#062018", width=4, spacing=2))
+    # The respins show the reels over the gate: they get the same frame as on the game screen.
+    parts.append(P.gold_frame(doc, L.REELS_X - 2, L.REELS_Y - 2, L.REELS_W + 4, L.REELS_H + 4, 7, r=3))
     return parts
 
 

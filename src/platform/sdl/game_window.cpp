@@ -126,13 +126,7 @@ bool GameWindow::Open(const WindowOptions& options, std::string* error) {
     SDL_SetWindowSize(window_, 800, 600 + options.TopInset);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   } else {
-    mode_ = WindowMode::ScaledFullScreen;
-    SDL_SetWindowResizable(window_, SDL_TRUE);
-    SDL_Rect usable{0, 0, screen.Width, screen.Height};
-    SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
-    SDL_SetWindowPosition(window_, usable.x, usable.y);
-    SDL_SetWindowSize(window_, usable.w, usable.h);
-    SDL_MaximizeWindow(window_);
+    FillUsableScreen();
   }
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
@@ -162,8 +156,23 @@ void GameWindow::SetWindowed(bool windowed, int top_inset) {
     mode_ = WindowMode::Window;
     return;
   }
-  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  mode_ = Screen().Width == 800 ? WindowMode::FullScreen800 : WindowMode::ScaledFullScreen;
+  if (Screen().Width == 800) {
+    mode_ = WindowMode::FullScreen800;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  FillUsableScreen();
+}
+
+void GameWindow::FillUsableScreen() {
+  mode_ = WindowMode::ScaledFullScreen;
+  SDL_SetWindowResizable(window_, SDL_TRUE);
+  const ScreenMode screen = Screen();
+  SDL_Rect usable{0, 0, screen.Width, screen.Height};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
+  SDL_SetWindowPosition(window_, usable.x, usable.y);
+  SDL_SetWindowSize(window_, usable.w, usable.h);
+  SDL_MaximizeWindow(window_);
 }
 
 void GameWindow::SetTitle(const std::string& title) {

@@ -78,6 +78,9 @@ class GameWindow {
 
  private:
   int SwitchTo800(int bits);
+  // The window over the whole screen but for the desktop's own panels, in a mode of another
+  // width than 800.
+  void FillUsableScreen();
   // The GL renderer just made draws with a CPU rasteriser (a machine without a GPU driver).
   bool RasterisesOnCpu() const;
 
