@@ -138,6 +138,34 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   EXPECT_EQ(Session().Credits, 1500);
 }
 
+// At any window size the paytable is the whole picture, and its Return button sits on the picture
+// below the last row of pay boxes, never over them.
+TEST_F(GamePlayTest, ThePaytableFitsEveryWindowSize) {
+  ASSERT_TRUE(Start());
+  EnterGame();
+  ClickButton(kPaytableButton);
+  Pump();
+  ASSERT_TRUE(Program().Paytable().PaytableShown);
+  Canvas& canvas = Program().Window().Surfaces();
+  for (const auto& [w, h] : {std::pair{1024, 768}, {1280, 1024}, {2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    SDL_SetWindowSize(Program().Window().Window().Window(), w, h);
+    Pump();
+    const SDL_Rect area = canvas.DrawingArea();
+    const SDL_Rect paytable = canvas.ReelPictureRect();
+    EXPECT_TRUE(paytable.x == area.x && paytable.y == area.y && paytable.w == area.w &&
+                paytable.h == area.h);
+    const SDL_Rect button = Program().ReturnButtonRect();
+    const SDL_Point top_left = canvas.MainPointFromWindow(button.x, button.y);
+    const SDL_Point bottom_right =
+        canvas.MainPointFromWindow(button.x + button.w, button.y + button.h);
+    EXPECT_GE(top_left.x, 0);
+    EXPECT_GE(top_left.y, 550);  // the King's pay box ends above
+    EXPECT_LE(bottom_right.x, 800);
+    EXPECT_LE(bottom_right.y, 600);
+  }
+}
+
 TEST_F(GamePlayTest, AGameStartedFromTheMenuClosesThePaytable) {
   ASSERT_TRUE(Start());
   EnterGame();
