@@ -19,14 +19,14 @@ class GameCommands {
   virtual void PauseGame() = 0;
   virtual void MinimiseWindow() = 0;
   virtual void GameHelp() = 0;
-  // Music off, then the menu screen.
+  // Music off, then the menu screen; not while a game runs.
   virtual void ShowMenuScreen() = 0;
   virtual void ToggleFastbars() = 0;
   virtual void StopReels() = 0;
   virtual void SendScores() = 0;
   virtual void ToggleReelVerticalBlank() = 0;
   virtual void TwoFreeGamesLeft() = 0;
-  // Only while no spin and no feature runs.
+  // Only while no game runs.
   virtual void HighScoreScreen() = 0;
   virtual void RemoveMainMenu() = 0;
   virtual void ToggleMainMenu() = 0;

@@ -77,7 +77,7 @@ void GameProgram::HandleEvent(const SDL_Event& event) {
   if (imgui_->HandleEvent(event)) return;
   switch (event.type) {
     case SDL_KEYDOWN:
-      HandleKeyDown(event.key.keysym, paytable_->PaytableShown, *this);
+      HandleKeyDown(event.key, paytable_->PaytableShown, *this);
       break;
     case SDL_MOUSEBUTTONDOWN:
       HandleMouseDown(event.button);
@@ -159,6 +159,8 @@ void GameProgram::SetHandPointer(bool hand) {
 }
 
 void GameProgram::ShowMenuScreen() {
+  // Its buttons would answer over a game still playing underneath.
+  if (cycle_->GameInProgress()) return;
   cycle_->sounds().StopMusicNew();
   cycle_->StopFlashAndCountUp();
   menu_screen_.Showing = true;
@@ -325,7 +327,7 @@ void GameProgram::TwoFreeGamesLeft() {
 }
 
 void GameProgram::HighScoreScreen() {
-  if (session_.SpinInProgress || session_.InFeature) return;
+  if (session_.SpinInProgress || session_.InFeature || cycle_->GameInProgress()) return;
   if (Extensions.HighScoreScreen) Extensions.HighScoreScreen();
 }
 
