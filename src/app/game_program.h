@@ -51,6 +51,8 @@ struct ProgramSetup {
   KeyedStore* Store = nullptr;       // the machine-wide store; null: the player's own database
   PictureSource Pictures;            // null: the pictures built into the program
   SoundPlayer* Sound = nullptr;      // null: silence
+  // Also told when each paid game starts and ends (test and measuring tools); null: nobody.
+  GameServices* GameWatcher = nullptr;
   // Shows the help page; null: the desktop's browser.
   std::function<void(const std::string& path)> OpenHelpPage;
   // Shows an error from before the window exists; null: the system's message box.
