@@ -16,8 +16,9 @@ class GameInProgressTest : public PlayTest {
   }
 
   // The next paid game shows Scatters all over reels 1..3, so it starts the free games; they
-  // are cut to a few.
+  // are cut to a few, played without drawing the turning reels.
   void NextGameStartsFreeGames() {
+    Session().WinCounterOn = false;  // the big win shows at once instead of counting up
     AtEveryFrame([this] {
       if (!Program().Cycle().ReelsMoving() || Session().InFeature) return false;
       for (int reel = 1; reel <= 3; ++reel) Session().ReelStrips[reel].fill(kScatter);
@@ -26,6 +27,7 @@ class GameInProgressTest : public PlayTest {
     AtEveryFrame([this] {
       if (!Session().InFeature || !Program().Cycle().ReelsMoving()) return false;
       Session().FreeGamesRemaining = 3;
+      Session().UltrafastMode = true;
       return true;
     });
   }

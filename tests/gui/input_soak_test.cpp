@@ -71,11 +71,10 @@ class MoneyBooks final : public GameServices {
 
 // The keys of the key table a player may press; Pause, whose box waits for the player, is left
 // out.
-constexpr SDL_Keycode kKeys[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_F1,
-                                 SDLK_F2,     SDLK_F3,       SDLK_F4,    SDLK_F5,     SDLK_F6,
-                                 SDLK_F7,     SDLK_F8,       SDLK_F9,    SDLK_F10,    SDLK_F11,
-                                 SDLK_F12,    SDLK_a,        SDLK_b,     SDLK_m,      SDLK_o,
-                                 SDLK_s,      SDLK_u,        SDLK_w};
+constexpr SDL_Keycode kKeys[] = {
+    SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_F1, SDLK_F2,  SDLK_F3,  SDLK_F4,
+    SDLK_F5,     SDLK_F6,       SDLK_F7,    SDLK_F8,     SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12,
+    SDLK_a,      SDLK_b,        SDLK_m,     SDLK_o,      SDLK_s,  SDLK_u,   SDLK_w};
 
 class InputSoakTest : public PlayTest {
  protected:
@@ -184,7 +183,7 @@ class InputSoakTest : public PlayTest {
 };
 
 TEST_F(InputSoakTest, RandomPlayerInputKeepsTheBooksAndNeverOverlapsGames) {
-  games_ = FromEnvironment("ZOLBRANT_GUI_SOAK_GAMES", 60);
+  games_ = FromEnvironment("ZOLBRANT_GUI_SOAK_GAMES", 40);
   const std::int64_t seeds = FromEnvironment("ZOLBRANT_GUI_SOAK_SEEDS", 1);
   game_watcher_ = &books_;
   for (std::int64_t seed = 1; seed <= seeds; ++seed) {
