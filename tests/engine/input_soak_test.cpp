@@ -49,11 +49,14 @@ class Books final : public GameServices, public GamePresenter {
   void PaidGameStarting() override {
     if (games_running_ > 0) ++overlaps_;
     ++games_running_;
+    turnover_at_start_ = s_.HistoryTurnover;
   }
   void PaidGameEnded() override {
     --games_running_;
     ++games_;
-    wins_ += s_.CurrentWin;
+    // A game that failed before it took its bet has no win of its own: the meter still shows
+    // the last one's.
+    if (s_.HistoryTurnover != turnover_at_start_) wins_ += s_.CurrentWin;
     Check();
   }
   // Every win of a spin is judged here: a paid spin's win with three Scatters awards the free
@@ -139,6 +142,7 @@ class Books final : public GameServices, public GamePresenter {
   const GameSession& s_;
   double start_total_ = 0;
   double start_turnover_ = 0;
+  double turnover_at_start_ = 0;
   double wins_ = 0;
   std::int64_t games_ = 0;
   std::int64_t games_running_ = 0;

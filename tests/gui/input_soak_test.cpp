@@ -37,11 +37,14 @@ class MoneyBooks final : public GameServices {
   void PaidGameStarting() override {
     if (running_ > 0) ++overlaps_;
     ++running_;
+    turnover_at_start_ = s_->HistoryTurnover;
   }
   void PaidGameEnded() override {
     --running_;
     ++games_;
-    wins_ += s_->CurrentWin;
+    // A game closed before it took its bet has no win of its own: the meter still shows the
+    // last one's.
+    if (s_->HistoryTurnover != turnover_at_start_) wins_ += s_->CurrentWin;
     Check("after game " + std::to_string(games_));
   }
 
@@ -62,6 +65,7 @@ class MoneyBooks final : public GameServices {
   const GameSession* s_ = nullptr;
   double opening_ = 0;
   double turnover_ = 0;
+  double turnover_at_start_ = 0;
   double wins_ = 0;
   std::int64_t games_ = 0;
   int running_ = 0;
