@@ -36,7 +36,7 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 // Keeps the books of a machine from what it shows and reports: the bets it took, the wins it
 // ended its games with, the free games it awarded and the ones it played.
-class Books final : public GameServices, public GamePresenter {
+class Books final : public GameServices, public NullGamePresenter {
  public:
   explicit Books(const GameSession& session) : s_(session) {}
 
@@ -66,7 +66,7 @@ class Books final : public GameServices, public GamePresenter {
     return {};
   }
 
-  // --- GamePresenter: the captions tell the games awarded and played ---
+  // --- NullGamePresenter: the captions tell the games awarded and played ---
   void UpdateFeatureLabel(const std::string& text, bool visible) override {
     // The award count-up shows the running caption again first: that is no new game.
     if (!visible || text == caption_) return;
@@ -86,32 +86,6 @@ class Books final : public GameServices, public GamePresenter {
     awarded_ += held_;
     held_ = 0;
   }
-
-  void LeaveMenuScreen() override {}
-  void DrawGameBackground() override {}
-  void ParkOptionsPanel() override {}
-  void RaisePanelsForSpin() override {}
-  void SetPayoutCaption(const std::string&) override {}
-  void RefreshMainCaption() override {}
-  void HideCountdownLabel() override {}
-  void ShowReelWindow() override {}
-  void MarkGameScreenShown() override {}
-  void RefreshStatisticsIfShown() override {}
-  void ShowNewBestIndicator() override {}
-  bool MainWindowMinimised() const override { return false; }
-  void FlashTaskbar() override {}
-  void PrepScreen() override {}
-  void InitScreen(bool) override {}
-  void DrawSpinStep(const SpinFrame&) override {}
-  void DrawMeters(double) override {}
-  void ResetWinDisplay() override {}
-  void FlashTick() override {}
-  void PlaceFeatureLabels() override {}
-  void SetMultiplierText(const std::string&) override {}
-  void ShowMultiplierLabel(bool) override {}
-  void SunDiskFrame(std::int32_t, bool) override {}
-  void DropWildsFrame(std::int32_t, const WildDropRows&) override {}
-  void ShowCurtains(std::string_view, std::int32_t) override {}
 
   std::int64_t Games() const { return games_; }
   std::int64_t Overlaps() const { return overlaps_; }

@@ -32,30 +32,31 @@ class GameInProgressTest : public PlayTest {
     });
   }
 
-  // Clicks `button` on the first frames drawn between two free games.
-  void ClickBetweenFreeGames(int button, int* clicks) {
-    AtEveryFrame([this, button, clicks] {
+  // With 100,000 credits, plays a paid game that starts the free games, clicking `button` on
+  // the first frames drawn between two of them; how often it clicked.
+  int PlayFreeGamesClicking(int button) {
+    Session().Credits = 100000;
+    NextGameStartsFreeGames();
+    int clicks = 0;
+    AtEveryFrame([this, button, &clicks] {
       if (!Session().InFeature || Session().SpinInProgress || Program().Cycle().ReelsMoving()) {
         return false;
       }
       ClickButton(button);
-      return ++*clicks == 3;
+      return ++clicks == 3;
     });
+    ClickButton(kSpinButton);
+    Pump();
+    EXPECT_EQ(Session().FeaturesAwarded, 1);
+    return clicks;
   }
 };
 
 TEST_F(GameInProgressTest, BetButtonsWaitUntilTheFreeGamesAreOver) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 100000;
-  NextGameStartsFreeGames();
-  int clicks = 0;
-  ClickBetweenFreeGames(kBet200Button, &clicks);
-  ClickButton(kSpinButton);
-  Pump();
+  ASSERT_GT(PlayFreeGamesClicking(kBet200Button), 0);
 
-  ASSERT_EQ(Session().FeaturesAwarded, 1);
-  ASSERT_GT(clicks, 0);
   EXPECT_EQ(Session().BetPerLine, 10);
   ClickButton(kBet200Button);
   Pump();
@@ -65,15 +66,8 @@ TEST_F(GameInProgressTest, BetButtonsWaitUntilTheFreeGamesAreOver) {
 TEST_F(GameInProgressTest, ThePaytableDoesNotOpenBetweenFreeGamesAndTheWinStaysWhole) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 100000;
-  NextGameStartsFreeGames();
-  int clicks = 0;
-  ClickBetweenFreeGames(kPaytableButton, &clicks);
-  ClickButton(kSpinButton);
-  Pump();
+  ASSERT_GT(PlayFreeGamesClicking(kPaytableButton), 0);
 
-  ASSERT_EQ(Session().FeaturesAwarded, 1);
-  ASSERT_GT(clicks, 0);
   EXPECT_FALSE(Program().Paytable().PaytableShown);
   // Nothing was taken from the feature win while it ran; the next game collects all of it.
   EXPECT_EQ(Session().Credits, 100000 - 200);
