@@ -50,6 +50,12 @@ class GameProgram::Services final : public GameServices {
   bool AutoplayOffAfterFeature() const override {
     return program_.common_ && program_.common_->AutoplayOffAfterFeature;
   }
+  void PaidGameStarting() override {
+    if (GameServices* watcher = program_.setup_.GameWatcher) watcher->PaidGameStarting();
+  }
+  void PaidGameEnded() override {
+    if (GameServices* watcher = program_.setup_.GameWatcher) watcher->PaidGameEnded();
+  }
 
  private:
   GameProgram& program_;

@@ -20,7 +20,7 @@ class GameCommands {
   // Alt+Enter: full screen or a window, kept for the next start.
   virtual void ToggleFullScreen() = 0;
   virtual void GameHelp() = 0;
-  // Music off, then the menu screen.
+  // Music off, then the menu screen; not while a game runs.
   virtual void ShowMenuScreen() = 0;
   virtual void StopReels() = 0;
   virtual void ToggleReelVerticalBlank() = 0;

@@ -84,7 +84,7 @@ void GameProgram::HandleEvent(const SDL_Event& event) {
   if (imgui_->HandleEvent(event)) return;
   switch (event.type) {
     case SDL_KEYDOWN:
-      HandleKeyDown(event.key.keysym, paytable_->PaytableShown, *this);
+      HandleKeyDown(event.key, paytable_->PaytableShown, *this);
       break;
     case SDL_MOUSEBUTTONDOWN:
       HandleMouseDown(event.button);
@@ -161,6 +161,8 @@ void GameProgram::SetHandPointer(bool hand) {
 }
 
 void GameProgram::ShowMenuScreen() {
+  // Its buttons would answer over a game still playing underneath.
+  if (cycle_->GameInProgress()) return;
   cycle_->sounds().StopMusicNew();
   cycle_->StopFlashAndCountUp();
   menu_screen_.Showing = true;

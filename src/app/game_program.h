@@ -53,6 +53,8 @@ struct ProgramSetup {
   SoundPlayer* Sound = nullptr;      // null: silence
   // Called once when the game starts to close, before its last saves.
   std::function<void()> Closing;
+  // Also told when each paid game starts and ends (test and measuring tools); null: nobody.
+  GameServices* GameWatcher = nullptr;
   // Shows the help page; null: the desktop's browser.
   std::function<void(const std::string& path)> OpenHelpPage;
   // Shows an error from before the window exists; null: the system's message box.

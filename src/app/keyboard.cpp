@@ -47,9 +47,24 @@ bool RunLetter(SDL_Keycode code, Uint16 mod, GameCommands& commands) {
   }
 }
 
+// Keys that start games: the autoplay switches and the spin keys.
+bool StartsGames(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+    case SDLK_F12:
+    case SDLK_a:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-bool HandleKeyDown(const SDL_Keysym& key, bool paytable_shown, GameCommands& commands) {
+bool HandleKeyDown(const SDL_KeyboardEvent& event, bool paytable_shown, GameCommands& commands) {
+  const SDL_Keysym& key = event.keysym;
   const SDL_Keycode code = key.sym;
   if (code == SDLK_F4 && (key.mod & KMOD_ALT) != 0) {
     commands.CloseGame();
@@ -65,6 +80,8 @@ bool HandleKeyDown(const SDL_Keysym& key, bool paytable_shown, GameCommands& com
   if (paytable_shown || IsModifierOnly(code)) return false;
 
   commands.ShowFinalWin();
+  // A held Space would otherwise start game after game, each inside the waits of the last.
+  if (event.repeat != 0 && StartsGames(code)) return true;
   switch (code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

@@ -8,7 +8,8 @@ namespace zolbrant {
 // Key-down handling of the main window, which sees every key before its controls. Alt+F4
 // closes the game at once. While the paytable is shown no other key does anything. Otherwise
 // every key first shows the final win, then its own command runs; letters count in either
-// case. Returns true when the key was one of the game's.
-bool HandleKeyDown(const SDL_Keysym& key, bool paytable_shown, GameCommands& commands);
+// case. A held key's repeats start no game and switch autoplay no more. Returns true when the
+// key was one of the game's.
+bool HandleKeyDown(const SDL_KeyboardEvent& key, bool paytable_shown, GameCommands& commands);
 
 }  // namespace zolbrant

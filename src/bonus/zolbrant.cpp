@@ -150,7 +150,7 @@ void TZolbrant::CheckFlowerBonus() {
     flowers += session_.WindowSymbols[cell] == flower_symbol_ ? 1 : 0;
   }
   if (flowers < session_.ReelCount - 1) return;
-  flower_bonus_running_ = true;
+  session_.FlowerBonusRunning = true;
   cycle_.services().FlowerBonusStarting();
   cycle_.presenter().ShowCurtains("Flower feature", 10);
   RunFlowerBonus();
@@ -158,7 +158,7 @@ void TZolbrant::CheckFlowerBonus() {
 
 void TZolbrant::ClearFlowerFlags() {
   if (respins_running_) cycle_.presenter().HideHeldFlowers();
-  flower_bonus_running_ = false;
+  session_.FlowerBonusRunning = false;
   respins_running_ = false;
   session_.FlowerGamesRunning = false;
 }
@@ -180,6 +180,9 @@ void TZolbrant::RunFlowerBonus() {
 
   screen.ShowMultiplierLabel(false);
   saved_free_games_ = s.FreeGamesRemaining;
+  // The interrupted free game goes on with its own window: its sun effects are still to run.
+  const auto saved_strips = s.ReelStrips;
+  const auto saved_reels = s.ReelStates;
   cycle_.sounds().PlaySoundByName("Bell", 0);
   cycle_.clock().Wait(2000);
 
@@ -219,7 +222,7 @@ void TZolbrant::RunFlowerBonus() {
   SetReelContents(s);
   screen.InitScreen(true);
 
-  flower_bonus_running_ = false;
+  s.FlowerBonusRunning = false;
   s.FlowerGamesRunning = true;
   if (held > 0) cycle_.SpinsFeature(held, kFlowerGamesMultiplier, ReelsInPlay(s), false);
 
@@ -232,15 +235,20 @@ void TZolbrant::RunFlowerBonus() {
 
   s.FreeGamesRemaining = saved_free_games_;
   if (s.FreeGamesRemaining > 0) s.InFeature = true;
+  s.ReelStrips = saved_strips;
+  s.ReelStates = saved_reels;
+  SetReelContents(s);
+  SortWindowByReel(s);
   cycle_.StopFlashTimer();
   screen.InitScreen(true);
   s.SpinInProgress = false;
-  screen.ShowMultiplierLabel(true);
   s.WinMultiplier = kFreeGamesMultiplier;
+  screen.SetMultiplierText(" x " + std::to_string(s.WinMultiplier) + " ");
+  screen.ShowMultiplierLabel(true);
 }
 
 void TZolbrant::DrawMeters(double shownWin) {
-  if (flower_bonus_running_) return;
+  if (session_.FlowerBonusRunning) return;
   session_.CurrentWin = std::fabs(session_.CurrentWin);
   cycle_.presenter().DrawMeters(shownWin);
 }

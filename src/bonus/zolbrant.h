@@ -40,7 +40,7 @@ class TZolbrant {
   // The meter row, unless the flower bonus has the screen.
   void DrawMeters(double shownWin);
 
-  bool FlowerBonusRunning() const { return flower_bonus_running_; }
+  bool FlowerBonusRunning() const { return session_.FlowerBonusRunning; }
   bool RespinsRunning() const { return respins_running_; }
   bool FlowerGamesRunning() const;
   std::int32_t FlowerSymbol() const { return flower_symbol_; }
@@ -56,7 +56,6 @@ class TZolbrant {
 
   GameCycle& cycle_;
   GameSession& session_;
-  bool flower_bonus_running_ = false;
   bool respins_running_ = false;
   std::int32_t flower_symbol_ = kFlower;
   std::int32_t saved_free_games_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
 
 #include "bonus/zolbrant.h"
@@ -99,6 +100,8 @@ double GameCycle::TotalBet() const {
 // Spin requests
 
 void GameCycle::Prestartgame() {
+  // A request made from inside a game (a held key, a click between its steps) is not a game.
+  if (game_in_progress_) return;
   presenter_.LeaveMenuScreen();
   presenter_.DrawGameBackground();
   StopFlashAndCountUp();
@@ -115,6 +118,19 @@ void GameCycle::RequestSpin() {
 }
 
 void GameCycle::StartGame() {
+  if (game_in_progress_) return;
+  game_in_progress_ = true;
+  services_.PaidGameStarting();
+  struct Finished {
+    GameCycle& cycle;
+    int exceptions = std::uncaught_exceptions();
+    ~Finished() {
+      if (std::uncaught_exceptions() > exceptions) cycle.AbandonGame();
+      cycle.game_in_progress_ = false;
+      cycle.services_.PaidGameEnded();
+    }
+  } finished{*this};
+
   gamble_.BeginNewGame();
   presenter_.RaisePanelsForSpin();
   host_.EnableTimer(GameTimer::Auto, false);
@@ -144,6 +160,14 @@ void GameCycle::StartGame() {
   }
   session_.SpinInProgress = false;
   UpdatePayoutCaption();
+}
+
+void GameCycle::AbandonGame() {
+  // The win so far stays on the meter and is collected by the next game.
+  session_.SpinInProgress = false;
+  session_.InFeature = false;
+  session_.FreeGamesRemaining = 0;
+  session_.WinMultiplier = 1;
 }
 
 void GameCycle::CollectAndBet() {
@@ -401,7 +425,8 @@ void GameCycle::AutoPlay() {
   if (session_.InFeature && !session_.AutoplayActive) return;
   session_.AutoplayActive = !session_.AutoplayActive;
   if (!session_.AutoplayActive) return;  // a running loop ends after its current pass
-  if (session_.SpinInProgress || session_.GambleActive) return;
+  // Inside a game the flag stays set; the loop would otherwise run its games inside that one.
+  if (session_.SpinInProgress || session_.GambleActive || game_in_progress_) return;
   while (session_.AutoplayActive) {
     const bool ready = !CountingUp() && !session_.SpinInProgress && !session_.InFeature;
     if (ready) {

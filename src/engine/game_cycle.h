@@ -61,6 +61,11 @@ class GameCycle final : private EvaluationHooks {
   // Entry of every paid game: tidies the screen and starts the game unless a game, a feature
   // or a gamble runs.
   void Prestartgame();
+  // From the start of a paid game to the end of its last step (free games, the flower bonus,
+  // the automatic gamble, the saves). The game's waits let input run while the flags between
+  // its steps are clear; this holds throughout, so no second game starts inside it and nothing
+  // changes what it plays for.
+  bool GameInProgress() const { return game_in_progress_; }
   // Enter or Space: the final win shows at once, then a game starts if none is running.
   void RequestSpin();
   // One paid game: collect, bet, regenerate the strips, spin, evaluate, free games.
@@ -133,6 +138,8 @@ class GameCycle final : private EvaluationHooks {
   void UpdateMainCaption() override { presenter_.RefreshMainCaption(); }
 
   void CollectAndBet();
+  // A game that did not end normally leaves no spin or feature behind it.
+  void AbandonGame();
   void StepReels(const ReelFlags& spin);
   void StopReelsDirectly(const ReelFlags& spin);
   void AutoTimerTimer();
@@ -150,6 +157,7 @@ class GameCycle final : private EvaluationHooks {
   std::unique_ptr<TZolbrant> bonus_;
   std::string feature_label_;
   bool reels_moving_ = false;
+  bool game_in_progress_ = false;
 };
 
 }  // namespace zolbrant

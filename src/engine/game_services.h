@@ -25,7 +25,10 @@ class GameServices {
   // The player's option to stop autoplay when a feature ends.
   virtual bool AutoplayOffAfterFeature() const { return false; }
 
-  // Milestones of a game, for observers such as the simulator.
+  // Milestones of a game, for observers such as the simulator. A paid game ends after all its
+  // steps, however it ends.
+  virtual void PaidGameStarting() {}
+  virtual void PaidGameEnded() {}
   virtual void FreeGamesStarting() {}
   virtual void FreeGamesEnded() {}
   virtual void FlowerBonusStarting() {}

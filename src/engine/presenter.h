@@ -75,8 +75,8 @@ class GamePresenter {
   virtual void ShowCurtains(std::string_view picture, std::int32_t step) = 0;
 };
 
-// Draws nothing: the simulator and headless tests.
-class NullGamePresenter final : public GamePresenter {
+// Draws nothing: the simulator and headless tests; an observer overrides what it watches.
+class NullGamePresenter : public GamePresenter {
  public:
   bool ShowsAnything() const override { return false; }
   void LeaveMenuScreen() override {}

@@ -97,7 +97,10 @@ int TGameInterfaceStruct::ButtonAt(int x, int y) const {
 void TGameInterfaceStruct::HandleBarClick(int x, int y) {
   const int number = ButtonAt(x, y);
   if (number == 0) return;
-  if (screen_.Session.SpinInProgress && RefusedDuringSpin(number)) return;
+  // From the spin request to the end of the free games nothing may change what the game plays
+  // for or start another one.
+  const bool busy = screen_.Session.SpinInProgress || cycle_.GameInProgress();
+  if (busy && RefusedDuringSpin(number)) return;
   PressButton(number, 50, true);
 }
 

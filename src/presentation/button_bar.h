@@ -60,7 +60,8 @@ class TGameInterfaceStruct {
   // The bar at rest: AUTOPLAY held down while autoplay runs. Not presented.
   void DrawBar();
   void PressButton(int number, int waitMs, bool present);
-  // A click at a main-surface point. While a spin runs only BANK, AUTOPLAY and QUIT answer.
+  // A click at a main-surface point. While a game runs (spin, free games and all) only BANK,
+  // AUTOPLAY and QUIT answer.
   void HandleBarClick(int x, int y);
   // Button 1..12 under a main-surface point, or 0.
   int ButtonAt(int x, int y) const;

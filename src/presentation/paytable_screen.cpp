@@ -58,7 +58,7 @@ void PaytableScreen::CollectWin() {
 
 bool PaytableScreen::NewShowPayTable() {
   GameSession& s = screen_.Context().Session;
-  if (PaytableShown || s.SpinInProgress) return false;
+  if (PaytableShown || s.SpinInProgress || cycle_.GameInProgress()) return false;
   cycle_.StopFlashTimer();
   PaytableShown = true;
   cycle_.sounds().StopMusicNew();
@@ -93,7 +93,6 @@ void PaytableScreen::Redraw() {
 }
 
 void PaytableScreen::ButtonClosePaytableClick() {
-  GameSession& s = screen_.Context().Session;
   if (PaytableShown) {
     PaytableShown = false;
     screen_.SetGameScreenShown(true);
@@ -101,8 +100,8 @@ void PaytableScreen::ButtonClosePaytableClick() {
   }
   screen_.PrepScreen();
   screen_.InitScreen(true);
-  s.CurrentWin = 0;
-  s.DisplayedWin = 0;
+  // Opening collected the win; one won while it showed (autoplay) is the player's too.
+  CollectWin();
   cycle_.UpdatePayout(0);
 }
 

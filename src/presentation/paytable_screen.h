@@ -32,7 +32,7 @@ class PaytableScreen {
 
   bool PaytableShown = false;
 
-  // Does nothing while it is shown or a spin runs. The win waiting on the meter is collected
+  // Does nothing while it is shown or a game runs. The win waiting on the meter is collected
   // first: showing the pays must not cost the player a win. True when it opened.
   bool NewShowPayTable();
   void NewDrawPayImages(int x, int y, int symbol);

@@ -1,8 +1,8 @@
-// The multipliers and the wilds of the flower bonus, on a bonus started by the last free game so
-// that nothing after it touches the strips.
+// The multipliers and the wilds of the flower bonus, on a bonus started by the last free game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "bonus/zolbrant.h"
@@ -19,6 +19,8 @@ using testing::WithScatters;
 struct BonusInTheLastFreeGame : CycleFixture {
   int held = 0;
   int respins = 0;
+  // The strips as the last flower game left them (the free game then gets its own back).
+  std::array<ReelStrip, kMaxReels + 1> flower_strips{};
 
   BonusInTheLastFreeGame() {
     session.Credits = 10000;
@@ -28,6 +30,8 @@ struct BonusInTheLastFreeGame : CycleFixture {
     windows = {WithScatters(3)};
     for (int game = 1; game < 20; ++game) windows.push_back(kLosingWindow);
     windows.push_back(flowers);
+    host.PostWhen([this] { return !LabelsEndingWith(" Ruzivarodozi Feature Complete.").empty(); },
+                  [this] { flower_strips = session.ReelStrips; });
     cycle->Prestartgame();
     const HeldFlowerCells& cells = cycle->bonus().HeldFlowers();
     held = static_cast<int>(std::count(cells.begin(), cells.end(), kFlower));
@@ -44,6 +48,7 @@ TEST(FlowerGames, RespinsPayAtTheFreeGamesMultiplierAndTheFlowerGamesAtThree) {
   expected.insert(expected.end(), 20 + f.respins, " x 2 ");
   expected.push_back(" x 3 ");  // the flower games open
   expected.insert(expected.end(), f.held, " x 3 ");
+  expected.push_back(" x 2 ");  // back in the free games
   EXPECT_EQ(f.screen.MultiplierTexts, expected);
   EXPECT_EQ(f.session.WinMultiplier, 1);
 }
@@ -53,7 +58,7 @@ TEST(FlowerGames, EachFlowerGameGivesEveryReelOneWildFromTheFirstEntry) {
   ASSERT_GT(f.held, 0);
   // The strips were laid out without wilds before the flower games and kept through them.
   for (int reel = 1; reel <= 5; ++reel) {
-    const ReelStrip& strip = f.session.ReelStrips[reel];
+    const ReelStrip& strip = f.flower_strips[reel];
     for (int k = 1; k <= f.held; ++k) EXPECT_EQ(strip[k], kWildcard) << reel << " " << k;
     EXPECT_EQ(std::count(strip.begin() + 1, strip.end(), kWildcard), f.held) << reel;
   }

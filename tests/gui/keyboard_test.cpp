@@ -17,13 +17,17 @@ struct KeyCase {
   std::vector<std::string> Made;  // after the final win every key shows first
 };
 
-std::vector<std::string> Press(SDL_Keycode key, Uint16 mod, bool paytable_shown) {
+std::vector<std::string> Press(SDL_Keycode key, Uint16 mod, bool paytable_shown,
+                               bool repeat = false) {
   RecordingCommands commands;
-  SDL_Keysym sym{};
-  sym.sym = key;
-  sym.scancode = SDL_GetScancodeFromKey(key);
-  sym.mod = mod;
-  HandleKeyDown(sym, paytable_shown, commands);
+  SDL_KeyboardEvent event{};
+  event.type = SDL_KEYDOWN;
+  event.state = SDL_PRESSED;
+  event.repeat = repeat ? 1 : 0;
+  event.keysym.sym = key;
+  event.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.keysym.mod = mod;
+  HandleKeyDown(event, paytable_shown, commands);
   return commands.Made;
 }
 
@@ -63,6 +67,14 @@ TEST(KeyboardTest, EveryGameKeyShowsTheFinalWinThenMakesItsRequest) {
     expected.insert(expected.end(), c.Made.begin(), c.Made.end());
     EXPECT_EQ(Press(c.Key, c.Mod, false), expected) << SDL_GetKeyName(c.Key) << " mod " << c.Mod;
   }
+}
+
+TEST(KeyboardTest, AHeldKeyRepeatsNoGameStartButItsOtherRequests) {
+  for (SDL_Keycode key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_F12, SDLK_a}) {
+    EXPECT_THAT(Press(key, KMOD_NONE, false, true), ElementsAre("ShowFinalWin"))
+        << SDL_GetKeyName(key);
+  }
+  EXPECT_THAT(Press(SDLK_F4, KMOD_NONE, false, true), ElementsAre("ShowFinalWin", "StopReels"));
 }
 
 TEST(KeyboardTest, AltF4ClosesAtOnceEvenOverThePaytable) {

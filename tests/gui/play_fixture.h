@@ -46,6 +46,7 @@ class PlayTest : public ::testing::Test {
     setup.GameFolder = folder_.string();
     setup.FirstArgument = first_argument;
     setup.Store = &store_;
+    setup.GameWatcher = game_watcher_;
     setup.OpenHelpPage = [this](const std::string& page) { help_pages_.push_back(page); };
     setup.StartupError = [this](const std::string& text, const std::string& caption) {
       startup_errors_.emplace_back(text, caption);
@@ -151,6 +152,7 @@ class PlayTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   MemoryStore store_;
+  GameServices* game_watcher_ = nullptr;  // told when each paid game starts and ends
   std::unique_ptr<GameProgram> program_;
   std::vector<std::string> help_pages_;
   std::vector<std::pair<std::string, std::string>> startup_errors_;

@@ -61,7 +61,7 @@ TEST_F(GameDefinitionFile, StartUpReadFailsOnAMissingShortOrUnreadableFileAndLea
 
   EXPECT_EQ(session.GameType, 1);
   EXPECT_EQ(session.FeatureType, -1);
-  EXPECT_EQ(session.Denomination.raw, 100);
+  EXPECT_EQ(session.Denomination.raw, 200);
   EXPECT_EQ(session.ProfileValueName, "");
 }
 

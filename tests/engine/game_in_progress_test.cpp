@@ -1,0 +1,166 @@
+// A paid game owns the machine from its spin request to its last step: input that arrives in
+// its waits (a held key, a click between two free games) starts no second game inside it and
+// takes nothing from it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bonus/zolbrant.h"
+#include "engine/cycle_fixture.h"
+
+namespace zolbrant {
+namespace {
+
+using testing::CycleFixture;
+using testing::kLosingWindow;
+using testing::Window;
+using testing::WithScatters;
+
+// Runs `action` every millisecond from now on while `held` is set: a key held down. Every pump
+// costs a millisecond, so it reaches every step of the game that lets input in.
+struct HeldKey {
+  VirtualHost* host;
+  const bool* held;
+  std::function<void()> action;
+  void operator()() const {
+    if (!*held) return;
+    action();
+    host->PostAfter(1, *this);
+  }
+};
+void WhileHeld(VirtualHost& host, const bool& held, std::function<void()> action) {
+  host.SetPumpCostMs(1);
+  host.PostAfter(1, HeldKey{&host, &held, std::move(action)});
+}
+
+int Count(const std::vector<std::string>& labels) {
+  return static_cast<int>(labels.size());
+}
+
+TEST(GameInProgress, HoldingSpinThroughAGameStartsNoOtherAndKeepsItsFreeGames) {
+  CycleFixture f;
+  f.session.Credits = 10000;
+  f.windows = {WithScatters(3)};
+  bool held = true;
+  WhileHeld(f.host, held, [&f] { f.cycle->RequestSpin(); });
+  f.cycle->Prestartgame();
+  held = false;
+
+  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_EQ(f.session.Credits, 10000 - 200);
+  EXPECT_EQ(Count(f.LabelsEndingWith(" Free Games Remaining.")), 20);
+  EXPECT_FALSE(f.cycle->GameInProgress());
+}
+
+// Three Scatters, then a first free game whose window holds four Flowers and a GoldSun in the
+// middle of reel 3: the flower bonus runs inside that free game, which then goes on.
+struct FlowerBonusInTheFirstFreeGame : CycleFixture {
+  Window first_free_game = kLosingWindow;
+
+  FlowerBonusInTheFirstFreeGame() {
+    session.Credits = 10000;
+    for (int cell = 0; cell < 4; ++cell) first_free_game[cell] = kFlower;
+    first_free_game[7] = kGoldSun;
+    windows = {WithScatters(3), first_free_game};
+  }
+
+  bool FlowerGamesOver() const {
+    return !LabelsEndingWith(" Ruzivarodozi Feature Complete.").empty();
+  }
+  int HeldFlowers() const {
+    const HeldFlowerCells& cells = cycle->bonus().HeldFlowers();
+    return static_cast<int>(std::count(cells.begin(), cells.end(), kFlower));
+  }
+};
+
+TEST(GameInProgress, NoGameOrAutoplayStartsInsideTheFlowerBonus) {
+  FlowerBonusInTheFirstFreeGame f;
+  f.host.PostWhen([&f] { return f.FlowerGamesOver(); },
+                  [&f] {
+                    f.cycle->RequestSpin();
+                    f.cycle->Prestartgame();
+                    f.cycle->AutoPlay();
+                  });
+  // Were autoplay to run in there, this switches it off again after two games of its own.
+  f.host.PostWhen([&f] { return f.session.GamesPlayed >= 3; }, [&f] { f.cycle->AutoPlay(); });
+  f.cycle->Prestartgame();
+
+  ASSERT_GT(f.HeldFlowers(), 0);
+  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_EQ(Count(f.LabelsEndingWith(" Free Games Remaining.")), 20);
+  EXPECT_EQ(Count(f.LabelsEndingWith(" Ruzivarodozi Games Remaining.")), f.HeldFlowers());
+}
+
+TEST(GameInProgress, AfterTheFlowerBonusTheFreeGameRunsItsOwnSunEffectOnce) {
+  FlowerBonusInTheFirstFreeGame f;
+  std::vector<Window> sun_windows;
+  f.host.PostWhen([&f] { return f.screen.SunDiskFrames > 0; },
+                  [&f, &sun_windows] {
+                    Window shown{};
+                    std::copy(f.session.WindowSymbols.begin() + 1,
+                              f.session.WindowSymbols.begin() + 16, shown.begin());
+                    sun_windows.push_back(shown);
+                  });
+  f.cycle->Prestartgame();
+
+  ASSERT_GT(f.HeldFlowers(), 0);
+  // 25 frames growing and 25 shrinking: one sun disk, on the free game's own window.
+  EXPECT_EQ(f.screen.SunDiskFrames, 50);
+  ASSERT_EQ(sun_windows.size(), 1U);
+  EXPECT_EQ(sun_windows.front(), f.first_free_game);
+}
+
+TEST(GameInProgress, TheFlowerScreenHasNoMetersAndTheFreeGamesGoOnShowingTimesTwo) {
+  FlowerBonusInTheFirstFreeGame f;
+  std::vector<bool> no_meters;
+  std::string multiplier_after;
+  f.host.PostWhen([&f] { return f.cycle->bonus().RespinsRunning(); },
+                  [&f, &no_meters] { no_meters.push_back(f.session.FlowerBonusRunning); });
+  f.host.PostWhen(
+      [&f] {
+        const std::string& last = f.screen.FeatureLabels.back();
+        return f.FlowerGamesOver() && last.ends_with(" Free Games Remaining.");
+      },
+      [&f, &multiplier_after] { multiplier_after = f.screen.MultiplierTexts.back(); });
+  f.cycle->Prestartgame();
+
+  ASSERT_GT(f.HeldFlowers(), 0);
+  EXPECT_EQ(no_meters, std::vector<bool>{true});
+  EXPECT_FALSE(f.session.FlowerBonusRunning);
+  // The label of the free games that go on says what they pay.
+  EXPECT_EQ(multiplier_after, " x 2 ");
+}
+
+TEST(GameInProgress, AProgrammingErrorEndsTheGameAndTheNextOnePlays) {
+  struct Case {
+    const char* name;
+    int failing_layout;  // 1: the paid game's own strips; 3: the second free game's
+  };
+  for (const Case& c : {Case{"while betting", 1}, Case{"in the free games", 3}}) {
+    CycleFixture f;
+    f.session.Credits = 10000;
+    GameCycle::Options options;
+    options.LayOutStrips = [&f, failing = c.failing_layout](GameSession& s) {
+      if (++f.layouts == failing) throw std::logic_error("broken strips");
+      testing::LandWindow(s, f.layouts == 1 ? WithScatters(3) : kLosingWindow);
+    };
+    f.cycle.reset();
+    f.cycle = std::make_unique<GameCycle>(f.session, f.host, f.screen, f.sound, f.services,
+                                          f.gamble, options);
+    EXPECT_THROW(f.cycle->Prestartgame(), std::logic_error) << c.name;
+    EXPECT_FALSE(f.session.SpinInProgress) << c.name;
+    EXPECT_FALSE(f.session.InFeature) << c.name;
+    EXPECT_EQ(f.session.WinMultiplier, 1) << c.name;
+
+    const int games = f.session.GamesPlayed;
+    f.cycle->Prestartgame();
+    EXPECT_EQ(f.session.GamesPlayed, games + 1) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zolbrant
