@@ -20,6 +20,9 @@ std::optional<Bytes> ReadWholeFile(const std::string& path,
 // the folder is synced. False on any failure (the old file is then untouched). Never throws.
 bool WriteFileAtomic(const std::string& path, const Bytes& data);
 
+// Renames from to to, replacing what is there (both in one file system). Never throws.
+bool MovePath(const std::string& from, const std::string& to);
+
 // True when something (file, folder or other) exists at path.
 bool PathExists(const std::string& path);
 

@@ -110,6 +110,10 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data) {
   }
 }
 
+bool MovePath(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 bool PathExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
