@@ -38,7 +38,14 @@ class GameProgram::Services final : public GameServices {
   explicit Services(GameProgram& program) : program_(program) {}
 
   void SaveProfile() override {
-    if (program_.profile_) program_.profile_->SPP();
+    if (!program_.profile_) return;
+    program_.profile_->SPP();
+    program_.ShowProfileNotices();
+  }
+  bool CanTakeBets() override {
+    if (!program_.profile_ || program_.profile_->SavingWorks()) return true;
+    SaveProfile();  // the player may have freed space since the last try
+    return program_.profile_->SavingWorks();
   }
   BestWinOutcome CheckBestWins() override {
     if (!program_.high_scores_) return {};
@@ -149,6 +156,8 @@ bool GameProgram::FormCreate() {
     dialogs_->MessageBox(GameWindow::kLowScreenWarning, ApplicationTitle(session_),
                          DialogKind::Warning, DialogButtons::Ok);
   }
+  // What the profile load found damaged or repaired.
+  ShowProfileNotices();
 
   // 13. The long-lived objects.
   CreateObjects();

@@ -106,7 +106,18 @@ void GameCycle::Prestartgame() {
   UpdateCredits(true);
   UpdatePayout(session_.CurrentWin);
   presenter_.ParkOptionsPanel();
-  if (!session_.InFeature && !session_.SpinInProgress && !session_.GambleActive) StartGame();
+  if (session_.InFeature || session_.SpinInProgress || session_.GambleActive) return;
+  if (session_.FreeGamesRemaining > 0) {
+    // Free games kept from a feature that a quit or a crash interrupted: they come first.
+    bonus_->ResumeFreeGames();
+    return;
+  }
+  if (!services_.CanTakeBets()) {
+    // Autoplay would only ask again at once; the player starts the next game.
+    session_.AutoplayActive = false;
+    return;
+  }
+  StartGame();
 }
 
 void GameCycle::RequestSpin() {
