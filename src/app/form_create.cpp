@@ -43,9 +43,10 @@ class GameProgram::Services final : public GameServices {
     program_.ShowProfileNotices();
   }
   bool CanTakeBets() override {
-    if (!program_.profile_ || program_.profile_->SavingWorks()) return true;
-    SaveProfile();  // the player may have freed space since the last try
-    return program_.profile_->SavingWorks();
+    if (!program_.profile_) return true;
+    const bool works = program_.profile_->SavingWorksAfterRetry();
+    program_.ShowProfileNotices();
+    return works;
   }
   BestWinOutcome CheckBestWins() override {
     if (!program_.high_scores_) return {};
@@ -103,9 +104,15 @@ bool GameProgram::FormCreate() {
   session_.WinComboCount = 0;
 
   // 6. The game definition.
-  if (!Read_GameDef(session_)) {
-    startup_error(kGameDefDamagedMessage, kEarlyTitle);
-    return false;
+  switch (LoadGameDef(session_)) {
+    case GameDefLoad::Loaded:
+      break;
+    case GameDefLoad::FolderMissing:
+      startup_error(GameFolderMissingMessage(session_.GameFolder), kEarlyTitle);
+      return false;
+    case GameDefLoad::Damaged:
+      startup_error(kGameDefDamagedMessage, kEarlyTitle);
+      return false;
   }
 
   // 7. The win history and the player's profile.

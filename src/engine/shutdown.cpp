@@ -38,13 +38,12 @@ void FormClose(GameSession& session, Host* host, const CloseSteps& steps) {
     host->SetTimerHandler(GameTimer::Flash, nullptr);
   });
   // The uncollected win is collected as a game would: into the credits and the win/loss
-  // statistics. The meter still shows it; the saved play no longer holds it, so a restart
-  // cannot pay it twice.
+  // statistics. The meter shows what it showed; the saved play no longer holds the win, so a
+  // restart cannot pay it twice.
   Guarded([&] {
     session.Credits += session.CurrentWin;
     session.SessionWinLoss += session.CurrentWin;
     session.HistoryWinLoss += session.CurrentWin;
-    session.DisplayedWin = session.CurrentWin;
     session.CurrentWin = 0;
   });
   Guarded([&] {

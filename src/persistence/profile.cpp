@@ -280,10 +280,13 @@ void PlayerProfile::SPP() {
     }
   }
 
-  // Replacing the file atomically: a crash mid-save leaves the old record or the new one.
+  // Replacing the file atomically: a crash mid-save leaves the old record or the new one. While
+  // the store holds this record durably the file needs no sync of its own: a file a power cut
+  // cut short fails its checks at the next start and is made again from the copy.
   bool file_failed = false;
   if (file_behind_) {
-    file_failed = !WriteFileAtomic(FilePath(), record);
+    const FileSync sync = store_behind_ || name.empty() ? FileSync::Durable : FileSync::CrashSafe;
+    file_failed = !WriteFileAtomic(FilePath(), record, sync);
     if (!file_failed) {
       file_behind_ = false;
       const std::string copy = FirstCopyPath();
@@ -291,6 +294,11 @@ void PlayerProfile::SPP() {
     }
   }
   SaveFailed(file_failed, store_failed);
+}
+
+bool PlayerProfile::SavingWorksAfterRetry() {
+  if (!saving_works_) SPP();
+  return saving_works_;
 }
 
 void PlayerProfile::SaveFailed(bool file_failed, bool store_failed) {
@@ -443,16 +451,14 @@ void PlayerProfile::LoadOnce(bool& again) {
       TakeRecord(stored);
       RestorePlay(copy_generation);
     } else {
-      // Two copies from before saves were numbered, both sound.
+      // Two copies from before saves were numbered, both sound. An older copy's layout is not
+      // trusted, and games played only grow: the file is taken whole when either says it is
+      // newer.
       TakeRecord(stored);
-      if (s.ProfileVersion < kProfileFormatVersion) {
-        // An older copy's layout is not trusted; the file's fields are taken instead.
+      if (s.ProfileVersion < kProfileFormatVersion || GamesPlayedIn(file) > GamesPlayedIn(stored)) {
         TakeRecord(file);
         s.ProfileVersion = kProfileFormatVersion;
         SPP();
-      }
-      if (GamesPlayedIn(stored) != GamesPlayedIn(file)) {
-        s.GamesPlayed = std::max(GamesPlayedIn(stored), GamesPlayedIn(file));
       }
     }
   } else if (copy_ok) {
@@ -469,8 +475,15 @@ void PlayerProfile::LoadOnce(bool& again) {
     SPP();
   } else if (file_ok) {
     // Without a copy in a working store the profile goes on from the defaults; only the games
-    // played survive. The first start on a new machine takes this way too.
-    if (GamesPlayedIn(file) > 0) s.GamesPlayed = GamesPlayedIn(file);
+    // played survive, with the bets and wins they count, so the counters still agree. The first
+    // start on a new machine takes this way too.
+    if (GamesPlayedIn(file) > 0) {
+      GameSession from_file;
+      TransferDyneToGame(file, from_file);
+      s.GamesPlayed = from_file.GamesPlayed;
+      s.HistoryTurnover = from_file.HistoryTurnover;
+      s.HistoryWinLoss = from_file.HistoryWinLoss;
+    }
   } else if (file_exists) {
     // Nothing sound to load: a new profile, the damaged file kept aside.
     SetAsideDamagedFile();

@@ -65,6 +65,9 @@ class PlayerProfile {
   void SPP();
   // False after a save that reached neither the file nor the store copy, until one does.
   bool SavingWorks() const { return saving_works_; }
+  // Whether a bet may be taken: true while saving works; otherwise saves once more first (the
+  // player may have freed space) and answers for that try.
+  bool SavingWorksAfterRetry();
   // Messages for the player not handed out yet: each problem is told once.
   std::vector<std::string> TakeNotices();
 

@@ -32,6 +32,7 @@ TEST(FormClose, CreditsTheUncollectedWinBeforeTheProfileIsSavedAndStopsEverythin
     host.EnableTimer(t, true);
   }
   s.HistoryWinLoss = -200;
+  s.DisplayedWin = 300;  // counting up
   std::vector<std::string> order;
   GameSession saved;
   CloseSteps steps;
@@ -48,7 +49,7 @@ TEST(FormClose, CreditsTheUncollectedWinBeforeTheProfileIsSavedAndStopsEverythin
   EXPECT_EQ(saved.SessionWinLoss, 500);
   EXPECT_EQ(saved.CurrentWin, 0) << "collected: a restart must not pay it again";
   EXPECT_EQ(saved.FreeGamesRemaining, 7) << "kept for the next start";
-  EXPECT_EQ(s.DisplayedWin, 500) << "the win meter keeps its value";
+  EXPECT_EQ(s.DisplayedWin, 300) << "the win meter shows what it showed";
   EXPECT_EQ(order, (std::vector<std::string>{"save", "restore"}));
   EXPECT_TRUE(s.AppClosing);
   EXPECT_FALSE(s.SpinInProgress);

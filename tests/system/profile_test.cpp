@@ -148,7 +148,12 @@ TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed
     EXPECT_EQ(r.I32(2103), 57);
     EXPECT_EQ(r.F64(2128), 0);
     EXPECT_EQ(r.I32(2148), 1);
+    EXPECT_EQ(r.F64(7198), 57 * 20) << "the bets the games played count come along";
   }
+  // The counters agree, so the next start takes the copy as sound.
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->GamesPlayed, 57);
+  EXPECT_TRUE(profile_->TakeNotices().empty());
 }
 
 TEST_F(ProfileFilesTest, OlderStoreCopyGivesWayToTheFile) {

@@ -150,13 +150,12 @@ sqlite3* SqliteStore::Db() const {
   if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
       SQLITE_OK) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // The write-ahead log commits without a sync; the log is synced when it is copied back
-    // into the database, so a crash or a power cut never corrupts the store, at worst it loses
-    // the last commits. The profile file, synced on every save, covers those. A read-only
-    // database keeps its journal mode, hence no check here.
+    // A commit to the write-ahead log is one append and one sync, and a crash or a power cut
+    // leaves every commit whole or absent. A read-only database keeps its journal mode, hence
+    // no check here.
     Exec(db, "PRAGMA journal_mode=WAL;");
     // A read-only database already has its tables; creating them is then a no-op that succeeds.
-    if (Exec(db, "PRAGMA synchronous=NORMAL;") && Exec(db, kSchema) && Sound(db)) {
+    if (Exec(db, "PRAGMA synchronous=FULL;") && Exec(db, kSchema) && Sound(db)) {
       db_ = db;
       return db_;
     }
