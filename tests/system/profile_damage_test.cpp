@@ -2,6 +2,7 @@
 // SQLite store and real files.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "persistence/record_codec.h"
 #include "platform/files.h"
 #include "platform/system/sqlite_store.h"
+#include "support/unprivileged.h"
 
 namespace zolbrant {
 namespace {
@@ -246,6 +248,29 @@ TEST_F(ProfileDamageTest, WinOnTheMeterAndFreeGamesComeBackWithTheirOwnSave) {
   EXPECT_EQ(session_->Credits, kCredits + 7312);
   EXPECT_EQ(session_->CurrentWin, 0);
   EXPECT_EQ(session_->FreeGamesRemaining, 0);
+}
+
+// A store that can be read but not written used to win every start with its old copy.
+TEST_F(ProfileDamageTest, ReadOnlyStoreNoLongerRollsTheCreditsBack) {
+  Play();
+  Quit();
+  ::chmod(root_.c_str(), 0755);
+  ::chmod((root_ / "game").c_str(), 0777);
+  ::chmod((root_ / "data").c_str(), 0555);
+  ::chmod(store_path_.c_str(), 0444);
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    Start();
+    if (session_->Credits != kCredits) return false;
+    session_->Credits += 100;
+    profile_->SPP();
+    const auto notices = profile_->TakeNotices();
+    if (!profile_->SavingWorks() || notices.size() != 1 ||
+        notices[0].find("cannot be written") == std::string::npos) {
+      return false;
+    }
+    Start();
+    return session_->Credits == kCredits + 100;
+  }));
 }
 
 // A folder where the profile file belongs makes every write of it fail, for root too.
