@@ -37,7 +37,8 @@ const std::string& GameFolder() {
   return folder;
 }
 
-// The input in three parts: two length bytes say where the file ends and the copy begins.
+// The input in three parts after a flags byte (bit 0: a file, bit 1: a store copy) and two bytes
+// of file length: the file, the store copy, and the last 33 bytes as the play in progress.
 struct Parts {
   std::span<const std::uint8_t> File, Copy, Play;
   bool HasFile = false, HasCopy = false;
@@ -53,8 +54,8 @@ Parts Split(std::span<const std::uint8_t> bytes) {
   const std::uint8_t flags = bytes[0];
   const std::size_t cut = std::size_t{bytes[1]} << 8 | bytes[2];
   bytes = bytes.subspan(3);
-  // Short inputs reach whole records by repeating the length: a cut past the end takes all.
-  const std::size_t file_size = std::min(bytes.size(), cut * 32);
+  // A cut past the end gives the file everything.
+  const std::size_t file_size = std::min(bytes.size(), cut);
   parts.File = bytes.first(file_size);
   const auto rest = bytes.subspan(file_size);
   const std::size_t copy_size = rest.size() > 33 ? rest.size() - 33 : rest.size();
