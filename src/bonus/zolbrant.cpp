@@ -1,6 +1,7 @@
 #include "bonus/zolbrant.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -58,7 +59,9 @@ void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool n
   cycle_.sounds().PlaySoundByName("Bell", 1000);
   cycle_.WaitForCountUp();
   if (s.FeatureMusicOn) cycle_.sounds().StartFeatureMusic();
-  if (new_award) s.FeaturesAwarded += 1;
+  if (new_award && s.FeaturesAwarded < std::numeric_limits<std::int32_t>::max()) {
+    s.FeaturesAwarded += 1;
+  }
   cycle_.services().FreeGamesStarting();
 
   IgnoringFailure([&] { cycle_.SpinsFeature(games, multiplier, ReelsInPlay(s), false); });

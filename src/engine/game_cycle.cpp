@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "bonus/zolbrant.h"
@@ -180,7 +181,8 @@ void GameCycle::CollectAndBet() {
   session_.SessionTurnover += bet;
   session_.SessionWinLoss -= bet;
   session_.HistoryWinLoss -= bet;
-  session_.GamesPlayed += 1;
+  // The counter stops at its limit instead of wrapping to a negative count.
+  if (session_.GamesPlayed < std::numeric_limits<std::int32_t>::max()) session_.GamesPlayed += 1;
   UpdateCredits(true);
   clock_.ProcessMessages();
 }

@@ -101,6 +101,15 @@ TEST(PaidGame, IsRefusedWhileAGameAFeatureOrAGambleRuns) {
   }
 }
 
+TEST(PaidGame, TheGamesPlayedCounterStopsAtItsLimit) {
+  CycleFixture f;
+  f.session.Credits = 1000;
+  f.session.GamesPlayed = 0x7FFFFFFF;
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.session.GamesPlayed, 0x7FFFFFFF);
+  EXPECT_EQ(f.session.Credits, 800) << "the game itself is played";
+}
+
 TEST(PaidGame, NoBetIsTakenWhileTheGameCannotBeSaved) {
   CycleFixture f;
   f.session.Credits = 1000;
