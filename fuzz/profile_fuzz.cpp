@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.ProfileValueName = kProfileValueNameText;
   PlayerProfile profile(session, store);
   if (parts.HasFile &&
-      !WriteFileAtomic(profile.FilePath(), Bytes(parts.File.begin(), parts.File.end()))) {
+      !WriteFileAtomic(profile.FilePath(), Bytes(parts.File.begin(), parts.File.end()),
+                       FileSync::CrashSafe)) {
     std::abort();
   }
   if (parts.HasCopy) {
