@@ -5,8 +5,8 @@
 //                       [a feature every N paid games]
 // Prints the state once the profile is loaded and again after every game (paid, or the free
 // games kept from an interrupted feature, which come first) that completed and was saved, one
-// line each: games played, credits, the WIN meter and the free games left. A process that kills
-// it knows from the last line what was completed. Ends as the game ends (the win
+// line each: games played, credits, bank balance, the WIN meter and the free games left. A process
+// that kills it knows from the last line what was completed. Ends as the game ends (the win
 // collected, the profile saved) and prints what it played to standard error.
 #include <chrono>
 #include <cstdio>
@@ -94,8 +94,8 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
   };
   GameCycle cycle(session, host, screen, sound, services, gamble, options);
   const auto report = [&session] {
-    std::printf("%d %.0f %.0f %d\n", session.GamesPlayed, session.Credits, session.CurrentWin,
-                session.FreeGamesRemaining);
+    std::printf("%d %.0f %.0f %.0f %d\n", session.GamesPlayed, session.Credits, session.BankBalance,
+                session.CurrentWin, session.FreeGamesRemaining);
     std::fflush(stdout);
   };
   report();

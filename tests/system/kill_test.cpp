@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 struct Played {
   std::int32_t Games = 0;
   double Credits = 0;
+  double Bank = 0;
   double Win = 0;
   std::int32_t FreeGames = 0;
 };
@@ -58,8 +59,9 @@ struct Player {
     if (Reports != nullptr) std::fclose(Reports);
   }
   bool Next(Played& played) {
-    return Reports != nullptr && std::fscanf(Reports, "%d %lf %lf %d", &played.Games,
-                                             &played.Credits, &played.Win, &played.FreeGames) == 4;
+    return Reports != nullptr &&
+           std::fscanf(Reports, "%d %lf %lf %lf %d", &played.Games, &played.Credits, &played.Bank,
+                       &played.Win, &played.FreeGames) == 5;
   }
   // Kills it and returns the last completed game it reported.
   Played KillAndRead(Played last) {
@@ -116,17 +118,21 @@ TEST(KillTest, EveryCompletedGameAndItsWinSurviveAKillAtAnyMoment) {
     in_features += s.FreeGamesRemaining > 0 ? 1 : 0;
 
     // Nothing completed is lost: the start finds the last completed game as it was reported,
-    // or the game in flight saved after it (a paid game, or kept free games being played).
-    const bool as_reported = s.GamesPlayed == last.Games && s.Credits == last.Credits &&
+    // or the game in flight saved after it (a paid game, or kept free games being played). A
+    // game in flight may have borrowed from the bank before its bet, which moves money between
+    // the two meters only.
+    const double money = s.Credits + s.BankBalance;
+    const double reported_money = last.Credits + last.Bank;
+    const bool as_reported = s.GamesPlayed == last.Games && money == reported_money &&
                              s.CurrentWin == last.Win && s.FreeGamesRemaining == last.FreeGames;
     const bool next_game = s.GamesPlayed == last.Games + 1;
     // Kept free games being played add to the win; scatters in them may add free games.
-    const bool kept_free_games_going = s.GamesPlayed == last.Games && s.Credits == last.Credits &&
+    const bool kept_free_games_going = s.GamesPlayed == last.Games && money == reported_money &&
                                        last.FreeGames > 0 && s.CurrentWin >= last.Win;
     EXPECT_TRUE(as_reported || next_game || kept_free_games_going)
-        << "reported " << last.Games << " games, " << last.Credits << " credits, win " << last.Win
-        << ", " << last.FreeGames << " free games; found " << s.GamesPlayed << ", " << s.Credits
-        << ", " << s.CurrentWin << ", " << s.FreeGamesRemaining;
+        << "reported " << last.Games << " games, " << reported_money << " money, win " << last.Win
+        << ", " << last.FreeGames << " free games; found " << s.GamesPlayed << ", " << money << ", "
+        << s.CurrentWin << ", " << s.FreeGamesRemaining;
     if (HasFailure()) break;
   }
   std::printf("kills that stopped a feature: %d of %d\n", in_features, Rounds());
