@@ -1,12 +1,21 @@
-// Any bytes as a profile record, in the file or in the store copy, must load without a crash,
-// and whatever loads must save and load again to the same record.
+// Any bytes as a profile record, in the file and in the store copy together, with any play in
+// progress beside the copy, must load without a crash into values that save as a sound record,
+// and a second start must find nothing to repair. Whatever loads must save and load again to the
+// same record.
+#include <stdlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
+#include <string>
 
 #include "persistence/game_definition.h"
+#include "persistence/play_in_progress.h"
 #include "persistence/profile.h"
+#include "persistence/profile_checks.h"
+#include "platform/files.h"
 #include "platform/headless/memory_store.h"
 
 namespace {
@@ -15,6 +24,46 @@ zolbrant::TTeleDyne Resaved(const zolbrant::GameSession& session) {
   zolbrant::TTeleDyne record{};
   zolbrant::TransferGameToDyne(session, record);
   return record;
+}
+
+// One game folder for the whole run; every input starts it empty.
+const std::string& GameFolder() {
+  static const std::string folder = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zolbrant-profile-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+  }();
+  return folder;
+}
+
+// The input in three parts after a flags byte (bit 0: a file, bit 1: a store copy) and two bytes
+// of file length: the file, the store copy, and the last 33 bytes as the play in progress.
+struct Parts {
+  std::span<const std::uint8_t> File, Copy, Play;
+  bool HasFile = false, HasCopy = false;
+};
+
+Parts Split(std::span<const std::uint8_t> bytes) {
+  Parts parts;
+  if (bytes.size() < 3) {
+    parts.Copy = bytes;
+    parts.HasCopy = true;
+    return parts;
+  }
+  const std::uint8_t flags = bytes[0];
+  const std::size_t cut = std::size_t{bytes[1]} << 8 | bytes[2];
+  bytes = bytes.subspan(3);
+  // A cut past the end gives the file everything.
+  const std::size_t file_size = std::min(bytes.size(), cut);
+  parts.File = bytes.first(file_size);
+  const auto rest = bytes.subspan(file_size);
+  const std::size_t copy_size = rest.size() > 33 ? rest.size() - 33 : rest.size();
+  parts.Copy = rest.first(copy_size);
+  parts.Play = rest.subspan(copy_size);
+  parts.HasFile = (flags & 1) != 0;
+  parts.HasCopy = (flags & 2) != 0;
+  return parts;
 }
 
 }  // namespace
@@ -32,21 +81,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TransferDyneToGame(Resaved(first), second);
   if (Resaved(first) != Resaved(second)) std::abort();
 
-  // The whole start-up load with these bytes as the trusted copy; the folder does not exist,
-  // so the load also takes its missing-file repair path.
+  // The whole start-up load with the file and the store copy together.
+  const Parts parts = Split(bytes);
+  std::error_code ignored;
+  std::filesystem::remove_all(GameFolder(), ignored);
+  std::filesystem::create_directory(GameFolder(), ignored);
   MemoryStore store;
-  store.Write(kProfileKey, kProfileValueNameText, Bytes(bytes.begin(), bytes.end()));
   GameSession session;
-  session.GameFolder = "/nonexistent/zolbrant-profile-fuzz";
+  session.GameFolder = GameFolder();
   session.ProfileValueName = kProfileValueNameText;
-  ApplyNewProfileDefaults(session);
   PlayerProfile profile(session, store);
-  if (!profile.LoadPlayerProfile()) std::abort();
-  if (session.BetPerLine == 0 || session.BestGameWin < 100 || session.BestFeatureWin < 100 ||
-      !(session.AutoplayCutoff > kLowestAutoplayCutoff)) {
+  if (parts.HasFile &&
+      !WriteFileAtomic(profile.FilePath(), Bytes(parts.File.begin(), parts.File.end()),
+                       FileSync::CrashSafe)) {
     std::abort();
   }
+  if (parts.HasCopy) {
+    store.Write(kProfileKey, kProfileValueNameText, Bytes(parts.Copy.begin(), parts.Copy.end()));
+    store.Write(kProfileKey, PlayInProgressName(kProfileValueNameText),
+                Bytes(parts.Play.begin(), parts.Play.end()));
+  }
+  ApplyNewProfileDefaults(session);
+  if (!profile.LoadPlayerProfile()) std::abort();
+  if (session.BetPerLine == 0 || session.BestGameWin < 100 || session.BestFeatureWin < 100 ||
+      !(session.AutoplayCutoff > kLowestAutoplayCutoff) || session.CurrentWin < 0 ||
+      session.FreeGamesRemaining < 0) {
+    std::abort();
+  }
+  TTeleDyne loaded;
+  InitTeleDyne(loaded, rng);
+  TransferGameToDyne(session, loaded);
+  if (!ProfileFault(loaded).empty()) std::abort();
+
+  // Saved and started again: sound copies, the same values, nothing to tell.
+  profile.SPP();
   const auto stored = store.Read(kProfileKey, kProfileValueNameText);
   if (!stored || stored->size() != kProfileSize) std::abort();
+  GameSession again;
+  again.GameFolder = GameFolder();
+  again.ProfileValueName = kProfileValueNameText;
+  ApplyNewProfileDefaults(again);
+  PlayerProfile reload(again, store);
+  if (!reload.LoadPlayerProfile() || !reload.TakeNotices().empty() ||
+      again.Credits != session.Credits || again.GamesPlayed != session.GamesPlayed ||
+      again.CurrentWin != session.CurrentWin) {
+    std::abort();
+  }
   return 0;
 }

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/caption.h"
+#include "app/dialogs.h"
 #include "app/game_program.h"
 #include "engine/shutdown.h"
 
@@ -34,6 +36,11 @@ void GameProgram::FormClose() {
   zolbrant::FormClose(session_, &host_,
                       CloseSteps{[this] {
                                    profile_->SPP();
+                                   // The window is closing: a failed last save is told in a
+                                   // box of its own.
+                                   for (const std::string& text : profile_->TakeNotices()) {
+                                     ShowStartupError(text, ApplicationTitle(session_));
+                                   }
                                    host_.PumpMessages(false);
                                  },
                                  [this] {

@@ -38,7 +38,15 @@ class GameProgram::Services final : public GameServices {
   explicit Services(GameProgram& program) : program_(program) {}
 
   void SaveProfile() override {
-    if (program_.profile_) program_.profile_->SPP();
+    if (!program_.profile_) return;
+    program_.profile_->SPP();
+    program_.ShowProfileNotices();
+  }
+  bool CanTakeBets() override {
+    if (!program_.profile_) return true;
+    const bool works = program_.profile_->SavingWorksAfterRetry();
+    program_.ShowProfileNotices();
+    return works;
   }
   BestWinOutcome CheckBestWins() override {
     if (!program_.high_scores_) return {};
@@ -99,9 +107,15 @@ bool GameProgram::FormCreate() {
   session_.WinComboCount = 0;
 
   // 6. The game definition.
-  if (!Read_GameDef(session_)) {
-    startup_error(kGameDefDamagedMessage, kEarlyTitle);
-    return false;
+  switch (LoadGameDef(session_)) {
+    case GameDefLoad::Loaded:
+      break;
+    case GameDefLoad::FolderMissing:
+      startup_error(GameFolderMissingMessage(session_.GameFolder), kEarlyTitle);
+      return false;
+    case GameDefLoad::Damaged:
+      startup_error(kGameDefDamagedMessage, kEarlyTitle);
+      return false;
   }
 
   // 7. The win history and the player's profile.
@@ -152,6 +166,8 @@ bool GameProgram::FormCreate() {
     dialogs_->MessageBox(GameWindow::kLowScreenWarning, ApplicationTitle(session_),
                          DialogKind::Warning, DialogButtons::Ok);
   }
+  // What the profile load found damaged or repaired.
+  ShowProfileNotices();
 
   // 13. The long-lived objects.
   CreateObjects();

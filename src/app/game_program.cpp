@@ -275,6 +275,14 @@ void GameProgram::ShowError(const std::string& text) {
   dialogs_->MessageBox(text, ApplicationTitle(session_), DialogKind::Error, DialogButtons::Ok);
 }
 
+void GameProgram::ShowProfileNotices() {
+  // Before the window exists the notices wait; FormCreate shows them once it does.
+  if (!dialogs_ || !profile_) return;
+  for (const std::string& text : profile_->TakeNotices()) {
+    dialogs_->MessageBox(text, ApplicationTitle(session_), DialogKind::Warning, DialogButtons::Ok);
+  }
+}
+
 // --- Commands --------------------------------------------------------------------------------
 
 void GameProgram::ShowFinalWin() {

@@ -142,6 +142,8 @@ class GameProgram final : public GameCommands {
 
   void CreateObjects();
   void ShowError(const std::string& text);
+  // Tells the player, once each, what the profile's loads and saves could not do.
+  void ShowProfileNotices();
   void ShowInformation(const std::string& text);
   void HandleMouseDown(const SDL_MouseButtonEvent& button);
   void HandleWindowEvent(const SDL_Event& event);

@@ -1,6 +1,7 @@
 #include "bonus/zolbrant.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -45,16 +46,25 @@ bool TZolbrant::FlowerGamesRunning() const {
 }
 
 void TZolbrant::StartFreeGames() {
+  RunFreeGames(kFreeGames, kFreeGamesMultiplier, true);
+}
+
+void TZolbrant::ResumeFreeGames() {
+  RunFreeGames(session_.FreeGamesRemaining, session_.WinMultiplier, false);
+}
+
+void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool new_award) {
   GameSession& s = session_;
   s.InFeature = true;
   cycle_.sounds().PlaySoundByName("Bell", 1000);
   cycle_.WaitForCountUp();
   if (s.FeatureMusicOn) cycle_.sounds().StartFeatureMusic();
-  s.FeaturesAwarded += 1;
+  if (new_award && s.FeaturesAwarded < std::numeric_limits<std::int32_t>::max()) {
+    s.FeaturesAwarded += 1;
+  }
   cycle_.services().FreeGamesStarting();
 
-  IgnoringFailure(
-      [&] { cycle_.SpinsFeature(kFreeGames, kFreeGamesMultiplier, ReelsInPlay(s), false); });
+  IgnoringFailure([&] { cycle_.SpinsFeature(games, multiplier, ReelsInPlay(s), false); });
   if (s.FeatureMusicOn) IgnoringFailure([&] { cycle_.sounds().StopFeatureMusic(); });
 
   cycle_.ShowFeatureLabel(" Ridaruvivir Feature Complete.", true);

@@ -26,6 +26,9 @@ class TZolbrant {
 
   // Three or more Scatters in a paid game: 20 free games at double pays.
   void StartFreeGames();
+  // Plays the free games a quit or a crash interrupted (FreeGamesRemaining at WinMultiplier), as
+  // the rest of the same feature.
+  void ResumeFreeGames();
   // Counts `count` awarded games up on the feature caption, one game per step.
   void CountUpAward(std::int32_t count, std::string_view suffix, std::string_view soundName);
   // The sun disk; with convert the picture symbols in view turn wild and the window pays again.
@@ -49,6 +52,8 @@ class TZolbrant {
   const WildDropRows& DropRows() const { return wild_drop_rows_; }
 
  private:
+  // The feature from its bell to the automatic gamble; a new award is counted.
+  void RunFreeGames(std::int32_t games, std::int32_t multiplier, bool new_award);
   // Clears the three flower flags however the bonus ends.
   void ClearFlowerFlags();
   // The best-win check at the end of a feature judges the whole feature win as a feature win.

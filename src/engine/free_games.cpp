@@ -29,6 +29,8 @@ void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, 
   s.GamesAtLastFeature = s.GamesPlayed;
   s.FreeGamesRemaining = games;
   s.WinMultiplier = multiplier;
+  // From here a crash or a quit comes back to the feature with its games, not without them.
+  services_.SaveProfile();
   clock_.WaitUntil([&s] { return !s.SpinInProgress; });
   // The win that triggered the feature is shown in full.
   if (s.DisplayedWin < s.CurrentWin) s.DisplayedWin = s.CurrentWin;
@@ -45,10 +47,12 @@ void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, 
     ShowFeatureLabel("   " + std::to_string(s.FreeGamesRemaining - 1) + games_left, true);
     clock_.ProcessMessages();
 
+    // Counted off before it spins, so the save at the end of the spin holds the games that are
+    // still to come together with this game's win.
+    s.FreeGamesRemaining -= 1;
     StandardSpin(reels, 1);
     WaitForCountUp();
     clock_.Wait(200);
-    s.FreeGamesRemaining -= 1;
 
     if (s.GameType == 23) {
       if (s.WindowSymbols[kReel3Top] == kGoldSun || s.WindowSymbols[kReel3Bottom] == kGoldSun) {

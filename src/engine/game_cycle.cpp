@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include "bonus/zolbrant.h"
@@ -109,7 +110,18 @@ void GameCycle::Prestartgame() {
   UpdateCredits(true);
   UpdatePayout(session_.CurrentWin);
   presenter_.ParkOptionsPanel();
-  if (!session_.InFeature && !session_.SpinInProgress && !session_.GambleActive) StartGame();
+  if (session_.InFeature || session_.SpinInProgress || session_.GambleActive) return;
+  if (session_.FreeGamesRemaining > 0) {
+    // Free games kept from a feature that a quit or a crash interrupted: they come first.
+    bonus_->ResumeFreeGames();
+    return;
+  }
+  if (!services_.CanTakeBets()) {
+    // Autoplay would only ask again at once; the player starts the next game.
+    session_.AutoplayActive = false;
+    return;
+  }
+  StartGame();
 }
 
 void GameCycle::RequestSpin() {
@@ -193,7 +205,8 @@ void GameCycle::CollectAndBet() {
   session_.SessionTurnover += bet;
   session_.SessionWinLoss -= bet;
   session_.HistoryWinLoss -= bet;
-  session_.GamesPlayed += 1;
+  // The counter stops at its limit instead of wrapping to a negative count.
+  if (session_.GamesPlayed < std::numeric_limits<std::int32_t>::max()) session_.GamesPlayed += 1;
   UpdateCredits(true);
   clock_.ProcessMessages();
 }

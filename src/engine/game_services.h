@@ -16,6 +16,9 @@ class GameServices {
   virtual ~GameServices() = default;
 
   virtual void SaveProfile() {}
+  // Asked before a paid game takes its bet: false while the game cannot be saved, so nothing
+  // more is staked that a crash could lose. A blocked answer may retry the save.
+  virtual bool CanTakeBets() { return true; }
   // The best-win check after a win was added to CurrentWin (judged as a feature win while
   // InFeature is set).
   virtual BestWinOutcome CheckBestWins() { return {}; }

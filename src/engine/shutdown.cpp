@@ -22,7 +22,10 @@ void FormClose(GameSession& session, Host* host, const CloseSteps& steps) {
     host->EnableTimer(GameTimer::Pay, false);
     host->EnableTimer(GameTimer::Flash, false);
   });
+  // Free games not played yet are kept for the next start, not forfeited.
+  std::int32_t kept_free_games = 0;
   Guarded([&] {
+    kept_free_games = session.FreeGamesRemaining;
     session.SpinInProgress = false;
     session.FreeGamesRemaining = 0;
     session.InFeature = false;
@@ -34,11 +37,20 @@ void FormClose(GameSession& session, Host* host, const CloseSteps& steps) {
     host->SetTimerHandler(GameTimer::Pay, nullptr);
     host->SetTimerHandler(GameTimer::Flash, nullptr);
   });
-  // The win stays on its meter too; only the credits are saved.
-  Guarded([&] { session.Credits += session.CurrentWin; });
+  // The uncollected win is collected as a game would: into the credits and the win/loss
+  // statistics. The meter shows what it showed; the saved play no longer holds the win, so a
+  // restart cannot pay it twice.
   Guarded([&] {
+    session.Credits += session.CurrentWin;
+    session.SessionWinLoss += session.CurrentWin;
+    session.HistoryWinLoss += session.CurrentWin;
+    session.CurrentWin = 0;
+  });
+  Guarded([&] {
+    session.FreeGamesRemaining = kept_free_games;
     if (steps.SaveProfile) steps.SaveProfile();
   });
+  Guarded([&] { session.FreeGamesRemaining = 0; });
   Guarded([&] {
     if (steps.StopMusicAndRestoreDisplay) steps.StopMusicAndRestoreDisplay();
   });

@@ -50,6 +50,18 @@ bool PushDigit(std::int64_t& value, int digit) {
          !__builtin_add_overflow(value, digit, &value);
 }
 
+// The editor's lists offer codes 0 to 29 (-1 when nothing is chosen); the statistics page also
+// knows game type 176000. A credit is worth more than nothing and at most 1000.00.
+constexpr std::int32_t kHighestListCode = 29;
+constexpr std::int32_t kWideGameType = 176000;
+constexpr std::int64_t kHighestDenominationRaw = 1000 * 10000;
+
+bool PlausibleDefinition(const GameDefRecord& r) {
+  const auto listed = [](std::int32_t code) { return code >= -1 && code <= kHighestListCode; };
+  return (listed(r.GameType) || r.GameType == kWideGameType) && listed(r.FeatureType) &&
+         r.Denomination.raw > 0 && r.Denomination.raw <= kHighestDenominationRaw;
+}
+
 }  // namespace
 
 void Init_GameDef(GameDefRecord& record) {
@@ -120,15 +132,28 @@ bool GameFileExists(const std::string& folder) {
   return PathExists(GameDefPath(folder));
 }
 
-bool Read_GameDef(GameSession& session) {
+std::string GameFolderMissingMessage(const std::string& folder) {
+  return "The game folder " + folder + " cannot be found. Please reinstall this game.";
+}
+
+GameDefLoad LoadGameDef(GameSession& session) {
+  if (!session.GameFolder.empty() && !PathExists(session.GameFolder)) {
+    return GameDefLoad::FolderMissing;
+  }
   const GameFileRead read = ReadGameFile(session.GameFolder);
-  if (read.Status != GameFileStatus::Found) return false;
+  if (read.Status != GameFileStatus::Found || !PlausibleDefinition(read.Record)) {
+    return GameDefLoad::Damaged;
+  }
   session.GameName = read.Record.GameName;
   session.GameType = read.Record.GameType;
   session.FeatureType = read.Record.FeatureType;
   session.Denomination = read.Record.Denomination;
   session.ProfileValueName = kProfileValueNameText;
-  return true;
+  return GameDefLoad::Loaded;
+}
+
+bool Read_GameDef(GameSession& session) {
+  return LoadGameDef(session) == GameDefLoad::Loaded;
 }
 
 GameFileWrite FinalWriteGameFile(const std::string& folder, const GameDefEditorInput& input,

@@ -55,10 +55,17 @@ Bytes EncodeGameDef(const GameDefRecord& record);
 // The definition file's path in folder (the current directory when folder is empty).
 std::string GameDefPath(const std::string& folder);
 
+// The start-up message for a game folder that is not there.
+std::string GameFolderMissingMessage(const std::string& folder);
+
+enum class GameDefLoad { Loaded, FolderMissing, Damaged };
 // Start-up read from session.GameFolder. On success copies GameName, GameType, FeatureType and
-// Denomination into the session, sets ProfileValueName and returns true. False when the file is
-// missing, shorter than a record or unreadable; the session is then untouched and the caller
-// shows kGameDefDamagedMessage and ends the program.
+// Denomination into the session and sets ProfileValueName. FolderMissing when the game folder
+// does not exist; Damaged when the file is missing, shorter than a record, unreadable, or holds
+// a game type, feature type or denomination no definition has. The session is untouched unless
+// Loaded; the caller shows the message and ends the program.
+GameDefLoad LoadGameDef(GameSession& session);
+// True when LoadGameDef loaded the definition.
 bool Read_GameDef(GameSession& session);
 
 // The game manager's view of a folder.

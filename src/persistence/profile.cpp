@@ -2,88 +2,18 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "persistence/play_in_progress.h"
+#include "persistence/profile_checks.h"
+#include "persistence/profile_layout.h"
 #include "persistence/record_codec.h"
 #include "platform/files.h"
 
 namespace zolbrant {
 namespace {
 
-// Offsets of the fields in the record. Ranges not named here are unused and stay zero.
-constexpr std::size_t kLeadingZero = 0;                 // i32, always 0
-constexpr std::size_t kFillerA = 4;                     // 1805 random digit characters, to 1808
-constexpr std::size_t kFillerAEnd = 1809;               //
-constexpr std::size_t kVersionText = 2003;              // shortstring[20]
-constexpr std::size_t kZeroAt2024 = 2024;               // i32, always 0
-constexpr std::size_t kStars = 2028;                    // twenty '*', to 2047
-constexpr std::size_t kStarsEnd = 2048;                 //
-constexpr std::size_t kZeroAt2048 = 2048;               // i32, always 0
-constexpr std::size_t kVersion = 2060;                  // i32
-constexpr std::size_t kGambleHistory = 2064;            // shortstring[14]
-constexpr std::size_t kBankBalance = 2079;              // f64
-constexpr std::size_t kDoubleUpsWon = 2087;             // i32
-constexpr std::size_t kDoubleUpsLost = 2091;            // i32
-constexpr std::size_t kReserved2095 = 2095;             // i32, carried
-constexpr std::size_t kFeaturesAwarded = 2099;          // i32
-constexpr std::size_t kGamesPlayed = 2103;              // i32
-constexpr std::size_t kPlayerName = 2107;               // shortstring[20]
-constexpr std::size_t kCredits = 2128;                  // f64
-constexpr std::size_t kBetPerLine = 2136;               // i32
-constexpr std::size_t kReelSpeed = 2140;                // i32
-constexpr std::size_t kWinCounterOn = 2144;             // i32 bool
-constexpr std::size_t kMusicOn = 2148;                  // i32 bool
-constexpr std::size_t kFeatureMusicOn = 2152;           // i32 bool
-constexpr std::size_t kGreetingsOn = 2156;              // i32 bool
-constexpr std::size_t kFillerB = 2160;                  // 2244 random digit characters, to 4403
-constexpr std::size_t kFillerBEnd = 4404;               //
-constexpr std::size_t kSoundsOn = 7145;                 // i32 bool
-constexpr std::size_t kSpinBeepOn = 7149;               // i32 bool
-constexpr std::size_t kScatterSoundOn = 7153;           // i32 bool
-constexpr std::size_t kRunInWindow = 7169;              // i32 bool
-constexpr std::size_t kUltrafastMode = 7173;            // i32 bool
-constexpr std::size_t kReserved7177 = 7177;             // i32, carried
-constexpr std::size_t kReserved7181 = 7181;             // i32, carried
-constexpr std::size_t kBestGameWinBet = 7185;           // i32
-constexpr std::size_t kBestFeatureWinBet = 7189;        // i32
-constexpr std::size_t kGamesAtLastFeature = 7193;       // i32
-constexpr std::size_t kReserved7197 = 7197;             // u8, carried, blank 1
-constexpr std::size_t kHistoryTurnover = 7198;          // f64
-constexpr std::size_t kHistoryWinLoss = 7206;           // f64
-constexpr std::size_t kReserved7214 = 7214;             // f64, carried
-constexpr std::size_t kBestGameWin = 7222;              // f64
-constexpr std::size_t kBestFeatureWin = 7230;           // f64
-constexpr std::size_t kBestGameWinCheck = 7238;         // shortstring[50]
-constexpr std::size_t kBestFeatureWinCheck = 7289;      // shortstring[50]
-constexpr std::size_t kBestGameWinToken = 7340;         // i32
-constexpr std::size_t kBestFeatureWinToken = 7344;      // i32
-constexpr std::size_t kBestGameWinTokenText = 7348;     // shortstring[50]
-constexpr std::size_t kBestFeatureWinTokenText = 7399;  // shortstring[50]
-constexpr std::size_t kBestGameWinNote = 7450;          // shortstring[50]
-constexpr std::size_t kBestFeatureWinNote = 7501;       // shortstring[50]
-constexpr std::size_t kAutoplayCutoff = 7552;           // f64
-constexpr std::size_t kProgramPath = 7560;              // shortstring[250], never read
-constexpr std::size_t kReserved8062 = 8062;             // i32, carried
-constexpr std::size_t kAutoCutoffOn = 8066;             // i32
-constexpr std::size_t kReserved8070 = 8070;             // i32, carried
-constexpr std::size_t kFeatureTimerSeconds = 8074;      // i32, blank 20
-constexpr std::size_t kZeroAt8078 = 8078;               // i32, always 0
-constexpr std::size_t kPlentoraSoundOn = 8082;          // i32 bool
-constexpr std::size_t kFeatureLevel = 8086;             // i32
-constexpr std::size_t kLastByte = 8138;                 // u8, always 0
-
-constexpr std::size_t kVersionTextMax = 20;
-constexpr std::size_t kGambleHistoryMax = 14;
-constexpr std::size_t kPlayerNameMax = 20;
-constexpr std::size_t kScoreTextMax = 50;
-constexpr std::size_t kProgramPathMax = 250;
-
-static_assert(kVersionText + 1 + kVersionTextMax == kZeroAt2024);
-static_assert(kGambleHistory + 1 + kGambleHistoryMax == kBankBalance);
-static_assert(kPlayerName + 1 + kPlayerNameMax == kCredits);
-static_assert(kBestFeatureWinNote + 1 + kScoreTextMax == kAutoplayCutoff);
-static_assert(kProgramPath + 1 + kProgramPathMax + 251 == kReserved8062);
-static_assert(kFeatureLevel + 4 + 48 == kLastByte);
-static_assert(kLastByte + 1 == kProfileSize);
+using namespace profile_layout;
 
 constexpr std::int32_t kBlankFeatureTimerSeconds = 20;
 constexpr std::uint8_t kBlankReserved7197 = 1;
@@ -302,23 +232,105 @@ std::string PlayerProfile::FirstCopyPath() const {
   return InFolder(session_.GameFolder + "Z", kProfileFileName);
 }
 
-void PlayerProfile::SPP() {
-  InitTeleDyne(last_saved_, session_.Rng);
-  TransferGameToDyne(session_, last_saved_);
-  const Bytes bytes(last_saved_.begin(), last_saved_.end());
+std::vector<std::string> PlayerProfile::TakeNotices() {
+  return std::exchange(notices_, {});
+}
 
-  // Replacing the file atomically: a crash mid-save leaves the old record or the new one.
-  if (WriteFileAtomic(FilePath(), bytes)) {
-    const std::string copy = FirstCopyPath();
-    if (PathExists(session_.GameFolder + "Z") && !PathExists(copy)) WriteFileAtomic(copy, bytes);
+void PlayerProfile::Tell(const std::string& topic, const std::string& text) {
+  if (std::find(told_.begin(), told_.end(), topic) != told_.end()) return;
+  told_.push_back(topic);
+  notices_.push_back(text);
+}
+
+void PlayerProfile::SPP() {
+  TTeleDyne fields{};
+  TransferGameToDyne(session_, fields);
+  if (!saved_once_ || fields != saved_fields_) {
+    saved_once_ = true;
+    saved_fields_ = fields;
+    InitTeleDyne(last_saved_, session_.Rng);
+    TransferGameToDyne(session_, last_saved_);
+    SealProfile(last_saved_, ++generation_);
+    file_behind_ = true;
+    store_behind_ = true;
+  }
+  session_.ProfileVersion = kProfileFormatVersion;
+  const Bytes record(last_saved_.begin(), last_saved_.end());
+  const std::string& name = session_.ProfileValueName;
+  // Without a game definition there is no value name to store under: the file is all there is.
+  if (name.empty()) store_behind_ = false;
+
+  // The store first: its copy and the play in progress land together, so a crash before the
+  // file leaves the store newest and whole, and the load takes it.
+  const Bytes play =
+      EncodePlayInProgress({generation_, session_.CurrentWin, session_.FreeGamesRemaining,
+                            session_.WinMultiplier, session_.FlowerGamesRunning});
+  bool store_failed = false;
+  if (!name.empty() && (store_behind_ || play != saved_play_)) {
+    std::vector<KeyedStore::Value> values;
+    if (store_behind_) {
+      values.push_back({kProfileKey, name, record});
+      values.push_back({kProfileMarkerKey, ProfileMarkerName(name), record});
+    }
+    values.push_back({kProfileKey, PlayInProgressName(name), play});
+    store_failed = !store_.WriteTogether(values);
+    if (!store_failed) {
+      store_behind_ = false;
+      saved_play_ = play;
+    }
   }
 
-  session_.ProfileVersion = kProfileFormatVersion;
-  const std::string& name = session_.ProfileValueName;
-  if (name.empty()) return;  // no game definition read: there is no value name to write under
-  if (!store_.OpenKey(kProfileKey) || !store_.Write(kProfileKey, name, bytes)) return;
-  if (store_.OpenKey(kProfileMarkerKey)) {
-    store_.Write(kProfileMarkerKey, ProfileMarkerName(name), bytes);
+  // Replacing the file atomically: a crash mid-save leaves the old record or the new one. While
+  // the store holds this record durably the file needs no sync of its own: a file a power cut
+  // cut short fails its checks at the next start and is made again from the copy.
+  bool file_failed = false;
+  if (file_behind_) {
+    const FileSync sync = store_behind_ || name.empty() ? FileSync::Durable : FileSync::CrashSafe;
+    file_failed = !WriteFileAtomic(FilePath(), record, sync);
+    if (!file_failed) {
+      file_behind_ = false;
+      const std::string copy = FirstCopyPath();
+      if (PathExists(session_.GameFolder + "Z") && !PathExists(copy)) WriteFileAtomic(copy, record);
+    }
+  }
+  SaveFailed(file_failed, store_failed);
+}
+
+bool PlayerProfile::SavingWorksAfterRetry() {
+  if (!saving_works_) SPP();
+  return saving_works_;
+}
+
+void PlayerProfile::SaveFailed(bool file_failed, bool store_failed) {
+  const auto forget = [this](const char* topic) {
+    told_.erase(std::remove(told_.begin(), told_.end(), topic), told_.end());
+  };
+  const bool stored = !session_.ProfileValueName.empty() && !store_behind_;
+  saving_works_ = !file_behind_ || stored;
+  if (!saving_works_) {
+    Tell("save", "Your game cannot be saved: neither the profile file " + FilePath() +
+                     " nor the settings store " + store_.Location() +
+                     " can be written. The disk may be full or the folder read-only. Free "
+                     "some space or make the folder writable. No bets are taken until the game "
+                     "can save again; it tries again at every spin.");
+    return;
+  }
+  forget("save");
+  if (file_failed) {
+    Tell("file", "The profile file " + FilePath() +
+                     " cannot be written: the disk may be full or the folder read-only. Your "
+                     "credits are kept in the settings store for now; free some space or make "
+                     "the folder writable.");
+  } else if (!file_behind_) {
+    forget("file");
+  }
+  if (store_failed) {
+    Tell("store", "The settings store " + store_.Location() +
+                      " cannot be written: the disk may be full or the file read-only. Your "
+                      "credits are kept in the profile file for now; free some space or make the "
+                      "store writable.");
+  } else if (!store_behind_) {
+    forget("store");
   }
 }
 
@@ -333,59 +345,150 @@ bool PlayerProfile::LoadPlayerProfile() {
   return startup_error_.empty();
 }
 
+void PlayerProfile::TakeRecord(const TTeleDyne& record) {
+  TransferDyneToGame(record, session_);
+  session_.InFeature = false;
+  session_.SpinInProgress = false;
+}
+
+void PlayerProfile::RestorePlay(std::int64_t generation) {
+  const std::string& name = session_.ProfileValueName;
+  if (generation == 0 || name.empty()) return;
+  const auto bytes = store_.Read(kProfileKey, PlayInProgressName(name));
+  if (!bytes) return;
+  const auto play = DecodePlayInProgress(*bytes);
+  // A play of another generation belongs to other credits: taking it could pay a win twice.
+  if (!play || play->ProfileGeneration != generation) return;
+  session_.CurrentWin = play->Win;
+  session_.DisplayedWin = play->Win;
+  session_.FreeGamesRemaining = play->FreeGamesRemaining;
+  session_.WinMultiplier = play->WinMultiplier;
+  saved_play_ = *bytes;
+}
+
+bool PlayerProfile::StoreIsUsable(bool file_ok) {
+  if (store_.Usable()) return true;
+  // This message covers the saves that fail on it too.
+  told_.push_back("store");
+  const std::string source =
+      file_ok ? " Your credits were taken from the profile file " + FilePath() + "." : "";
+  std::string kept;
+  if (store_.SetAsideAndRecreate(kept)) {
+    Tell("store unusable", "The settings store " + store_.Location() +
+                               " was damaged. It was kept as " + kept + " and a new one was made." +
+                               source);
+  } else {
+    Tell("store unusable", "The settings store " + store_.Location() +
+                               " cannot be opened; check that its folder can be written." + source);
+  }
+  return false;
+}
+
+void PlayerProfile::SetAsideDamagedFile() {
+  // A new profile will be saved over it; what it held is kept for a closer look.
+  MovePath(FilePath(), FilePath() + ".damaged");
+}
+
 void PlayerProfile::LoadOnce(bool& again) {
   GameSession& s = session_;
+  const std::string path = FilePath();
   TTeleDyne file;
   InitTeleDyne(file, s.Rng);
-  const std::string path = FilePath();
-  if (!PathExists(path)) {
+  const bool file_exists = PathExists(path);
+  std::string file_fault;
+  if (!file_exists) {
     startup_error_ = kProfileFileMissing;
   } else if (const auto bytes = ReadWholeFile(path)) {
     file = OverlayTeleDyne(file, *bytes);
-  }
-
-  store_.OpenKey(kProfileKey);
-  const auto names = store_.ValueNames(kProfileKey);
-  const bool has_copy = !s.ProfileValueName.empty() &&
-                        std::find(names.begin(), names.end(), s.ProfileValueName) != names.end();
-
-  if (!has_copy) {
-    // Without a trusted copy the profile goes on from the defaults; only the games played
-    // survive. The first start on a new machine takes this way too.
-    startup_error_.clear();
-    if (GamesPlayedIn(file) > 0) s.GamesPlayed = GamesPlayedIn(file);
+    file_fault = bytes->size() != kProfileSize ? "it is cut short" : ProfileFault(file);
   } else {
-    TTeleDyne stored;
-    InitTeleDyne(stored, s.Rng);
-    if (const auto bytes = store_.Read(kProfileKey, s.ProfileValueName)) {
+    file_fault = "it cannot be read";
+  }
+  const bool file_ok = file_exists && file_fault.empty();
+
+  // A store that cannot be used says nothing about what was saved: the file is trusted then.
+  const bool store_usable = StoreIsUsable(file_ok);
+  TTeleDyne stored;
+  InitTeleDyne(stored, s.Rng);
+  bool has_copy = false;
+  std::string copy_fault;
+  if (store_usable && !s.ProfileValueName.empty()) {
+    store_.OpenKey(kProfileKey);
+    const auto names = store_.ValueNames(kProfileKey);
+    has_copy = std::find(names.begin(), names.end(), s.ProfileValueName) != names.end();
+    const auto bytes = has_copy ? store_.Read(kProfileKey, s.ProfileValueName) : std::nullopt;
+    if (bytes) {
       stored = OverlayTeleDyne(stored, *bytes);
-    }
-    if (!startup_error_.empty()) {
-      // The file is gone: rebuild it from the trusted copy.
-      TransferDyneToGame(stored, s);
-      s.InFeature = false;
-      s.SpinInProgress = false;
-      SPP();
-      startup_error_.clear();
-      // The file now holds the copy's values; an older copy below must find them there, not
-      // the blank record the missing file gave.
-      file = last_saved_;
-    }
-    TransferDyneToGame(stored, s);
-    s.InFeature = false;
-    s.SpinInProgress = false;
-    s.SessionWinLoss = 0;
-    if (s.ProfileVersion < kProfileFormatVersion) {
-      // An older copy's layout is not trusted; the file's fields are taken instead.
-      TransferDyneToGame(file, s);
-      s.ProfileVersion = kProfileFormatVersion;
-      SPP();
-    }
-    if (GamesPlayedIn(stored) != GamesPlayedIn(file)) {
-      s.GamesPlayed = std::max(GamesPlayedIn(stored), GamesPlayedIn(file));
+      copy_fault = bytes->size() != kProfileSize ? "it is cut short" : ProfileFault(stored);
+      // Kept beside it for a closer look before a save replaces it.
+      if (!copy_fault.empty()) store_.Write(kProfileKey, s.ProfileValueName + " damaged", *bytes);
+    } else if (has_copy) {
+      copy_fault = "it cannot be read";
     }
   }
+  const bool copy_ok = has_copy && copy_fault.empty();
+  if (has_copy && !copy_ok) {
+    Tell("copy damaged", "The copy of your profile in the settings store " + store_.Location() +
+                             " is damaged (" + copy_fault + ") and was not used." +
+                             (file_ok ? " Your credits were taken from the profile file." : ""));
+  }
+  if (file_exists && !file_ok) {
+    Tell("file damaged",
+         "The profile file " + path + " is damaged (" + file_fault + ") and was not used." +
+             (copy_ok ? " It was made again from the copy in the settings store." : ""));
+  }
 
+  s.SessionWinLoss = 0;
+  const std::int64_t file_generation = file_ok ? ProfileGeneration(file) : 0;
+  const std::int64_t copy_generation = copy_ok ? ProfileGeneration(stored) : 0;
+  generation_ = std::max({generation_, file_generation, copy_generation});
+  if (copy_ok && file_ok) {
+    if (file_generation > copy_generation) {
+      // The store missed the newest save: the file is taken whole, never mixed with the copy.
+      TakeRecord(file);
+      SPP();
+    } else if (copy_generation > 0) {
+      TakeRecord(stored);
+      RestorePlay(copy_generation);
+    } else {
+      // Two copies from before saves were numbered, both sound. An older copy's layout is not
+      // trusted, and games played only grow: the file is taken whole when either says it is
+      // newer.
+      TakeRecord(stored);
+      if (s.ProfileVersion < kProfileFormatVersion || GamesPlayedIn(file) > GamesPlayedIn(stored)) {
+        TakeRecord(file);
+        s.ProfileVersion = kProfileFormatVersion;
+        SPP();
+      }
+    }
+  } else if (copy_ok) {
+    // The file is gone or damaged: rebuild it from the trusted copy.
+    TakeRecord(stored);
+    RestorePlay(copy_generation);
+    s.ProfileVersion = kProfileFormatVersion;
+    if (file_exists) SetAsideDamagedFile();
+    SPP();
+  } else if (file_ok && (!store_usable || has_copy)) {
+    // The store let the profile down, not the file: the file is taken and stored again.
+    TakeRecord(file);
+    s.ProfileVersion = kProfileFormatVersion;
+    SPP();
+  } else if (file_ok) {
+    // Without a copy in a working store the profile goes on from the defaults; only the games
+    // played survive, with the bets and wins they count, so the counters still agree. The first
+    // start on a new machine takes this way too.
+    if (GamesPlayedIn(file) > 0) {
+      GameSession from_file;
+      TransferDyneToGame(file, from_file);
+      s.GamesPlayed = from_file.GamesPlayed;
+      s.HistoryTurnover = from_file.HistoryTurnover;
+      s.HistoryWinLoss = from_file.HistoryWinLoss;
+    }
+  } else if (file_exists) {
+    // Nothing sound to load: a new profile, the damaged file kept aside.
+    SetAsideDamagedFile();
+  }
+  startup_error_.clear();
   if (s.BetPerLine == 0) s.BetPerLine = 1;
   if (refresh_credits_) refresh_credits_();
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/session.h"
@@ -55,13 +56,26 @@ class PlayerProfile {
  public:
   PlayerProfile(GameSession& session, KeyedStore& store);
 
-  // Saves the session as the profile: file (replaced atomically), the first copy in
-  // GameFolder + "Z" when that folder exists and holds none yet, the store copy and the marker.
-  // Failures are silent; the session stays authoritative.
+  // Saves the session as the profile when it changed since the last save: the store copy, the
+  // marker and the play in progress in one transaction, then the file (replaced atomically) and
+  // the first copy in GameFolder + "Z" when that folder exists and holds none yet. Every save
+  // that changes the record has the next generation number. A play in progress that changed
+  // alone (a win during free games) is stored without a new record. A part that cannot be
+  // written is retried by the next call; the player is told once.
   void SPP();
+  // False after a save that reached neither the file nor the store copy, until one does.
+  bool SavingWorks() const { return saving_works_; }
+  // Whether a bet may be taken: true while saving works; otherwise saves once more first (the
+  // player may have freed space) and answers for that try.
+  bool SavingWorksAfterRetry();
+  // Messages for the player not handed out yet: each problem is told once.
+  std::vector<std::string> TakeNotices();
 
   // Loads the profile into the session at start-up, repairing a missing file or store copy.
-  // True when StartupError is empty afterwards.
+  // Of the copies that pass their checks the newest is taken whole; a damaged one gives nothing
+  // and is told. A store that cannot be used is set aside and made again, and the file trusted.
+  // The play in progress of the same generation comes back: the WIN meter, the free games left
+  // and their multiplier. True when StartupError is empty afterwards.
   bool LoadPlayerProfile();
   const std::string& StartupError() const { return startup_error_; }
 
@@ -75,12 +89,31 @@ class PlayerProfile {
 
  private:
   void LoadOnce(bool& again);
+  // Takes a record whole; the store copy's play in progress comes back when it belongs to it.
+  void TakeRecord(const TTeleDyne& record);
+  void RestorePlay(std::int64_t generation);
+  bool StoreIsUsable(bool file_ok);
+  void SetAsideDamagedFile();
+  void Tell(const std::string& topic, const std::string& text);
+  void SaveFailed(bool file_failed, bool store_failed);
 
   GameSession& session_;
   KeyedStore& store_;
   std::string startup_error_;
   std::function<void()> refresh_credits_;
   TTeleDyne last_saved_{};
+  // The newest generation seen or written, and what the last save held, filler and seal left
+  // out (the record) and whole (the play in progress).
+  std::int64_t generation_ = 0;
+  TTeleDyne saved_fields_{};
+  Bytes saved_play_;
+  bool saved_once_ = false;
+  // Parts that do not hold the newest record yet.
+  bool file_behind_ = false;
+  bool store_behind_ = false;
+  bool saving_works_ = true;
+  std::vector<std::string> told_;
+  std::vector<std::string> notices_;
 };
 
 }  // namespace zolbrant

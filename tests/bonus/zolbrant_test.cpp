@@ -59,6 +59,41 @@ TEST(FreeGames, ThreeScattersPayThenTwentyGamesAtDoublePaysCountingDownFrom19) {
   EXPECT_EQ(f.session.GamesPlayed, 1);  // free games are not paid games
 }
 
+// A restart goes on from the last save: each save must hold exactly the free games still to
+// come, so a crash after any of them neither loses nor repeats a game.
+TEST(FreeGames, EverySaveHoldsTheGamesStillToComeWithTheirWin) {
+  FeatureRun f;
+  f.windows = {WithScatters(3)};
+  int checked = 0;
+  f.services.OnSave = [&] {
+    if (!f.session.InFeature) return;
+    const int played = f.layouts - 1;  // the paid game laid out the first strips
+    EXPECT_EQ(f.session.FreeGamesRemaining + played, 20) << "after free game " << played;
+    ++checked;
+  };
+  f.cycle->Prestartgame();
+  EXPECT_GE(checked, 21);  // the feature's start and the end of every free game
+}
+
+TEST(FreeGames, KeptFreeGamesArePlayedOnTheNextSpinWithoutABet) {
+  FeatureRun f;
+  f.session.FreeGamesRemaining = 5;  // as a restart after a quit mid-feature finds them
+  f.session.WinMultiplier = 2;
+  f.session.CurrentWin = 300;
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.layouts, 5);
+  EXPECT_EQ(f.LabelsEndingWith(" Free Games Remaining.").front(), "   4 Free Games Remaining.");
+  EXPECT_EQ(f.session.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Credits, 10000);
+  EXPECT_EQ(f.session.CurrentWin, 300) << "losing free games keep the win so far on the meter";
+  EXPECT_EQ(f.session.FeaturesAwarded, 0) << "the same feature, not a new one";
+  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
+  EXPECT_FALSE(f.session.InFeature);
+
+  f.cycle->Prestartgame();  // then paid games again
+  EXPECT_EQ(f.session.GamesPlayed, 1);
+}
+
 TEST(FreeGames, ScattersInAFreeGameAddFiveGamesEachAndPayDouble) {
   FeatureRun f;
   f.windows = {WithScatters(3), kLosingWindow, kLosingWindow,

@@ -2,6 +2,7 @@
 // A headless game for sequence tests: the real game cycle on the virtual host, with a presenter
 // and a sound device that remember what they were asked, and reels a test can script.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,7 +97,13 @@ class RecordingServices final : public GameServices {
   std::vector<double> Spins;
   bool AutoplayOff = false;
   BestWinOutcome NextOutcome;
-  void SaveProfile() override { ++ProfileSaves; }
+  bool SavingWorks = true;
+  std::function<void()> OnSave;  // sees the session as each save would store it
+  void SaveProfile() override {
+    ++ProfileSaves;
+    if (OnSave) OnSave();
+  }
+  bool CanTakeBets() override { return SavingWorks; }
   explicit RecordingServices(const GameSession& session) : session_(session) {}
   BestWinOutcome CheckBestWins() override {
     ++BestWinChecks;

@@ -105,6 +105,30 @@ TEST(PaidGame, IsRefusedWhileAGameAFeatureOrAGambleRuns) {
   }
 }
 
+TEST(PaidGame, TheGamesPlayedCounterStopsAtItsLimit) {
+  CycleFixture f;
+  f.session.Credits = 1000;
+  f.session.GamesPlayed = 0x7FFFFFFF;
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.session.GamesPlayed, 0x7FFFFFFF);
+  EXPECT_EQ(f.session.Credits, 800) << "the game itself is played";
+}
+
+TEST(PaidGame, NoBetIsTakenWhileTheGameCannotBeSaved) {
+  CycleFixture f;
+  f.session.Credits = 1000;
+  f.session.AutoplayActive = true;
+  f.services.SavingWorks = false;
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.session.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Credits, 1000);
+  EXPECT_FALSE(f.session.AutoplayActive) << "autoplay would only ask again at once";
+
+  f.services.SavingWorks = true;  // space was freed
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.session.GamesPlayed, 1);
+}
+
 TEST(PaidGame, LinesPayIntoTheWinThatWaitsForTheNextGame) {
   CycleFixture f;
   f.session.Credits = 1000;

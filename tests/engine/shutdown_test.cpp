@@ -31,19 +31,25 @@ TEST(FormClose, CreditsTheUncollectedWinBeforeTheProfileIsSavedAndStopsEverythin
     host.SetTimerInterval(t, 40);
     host.EnableTimer(t, true);
   }
+  s.HistoryWinLoss = -200;
+  s.DisplayedWin = 300;  // counting up
   std::vector<std::string> order;
-  double saved_credits = 0;
+  GameSession saved;
   CloseSteps steps;
   steps.SaveProfile = [&] {
     order.push_back("save");
-    saved_credits = s.Credits;
+    saved = s;
   };
   steps.StopMusicAndRestoreDisplay = [&] { order.push_back("restore"); };
 
   FormClose(s, &host, steps);
 
-  EXPECT_EQ(saved_credits, 1500);
-  EXPECT_EQ(s.CurrentWin, 500) << "the win meter keeps its value";
+  EXPECT_EQ(saved.Credits, 1500);
+  EXPECT_EQ(saved.HistoryWinLoss, 300) << "the statistics agree with the credits";
+  EXPECT_EQ(saved.SessionWinLoss, 500);
+  EXPECT_EQ(saved.CurrentWin, 0) << "collected: a restart must not pay it again";
+  EXPECT_EQ(saved.FreeGamesRemaining, 7) << "kept for the next start";
+  EXPECT_EQ(s.DisplayedWin, 300) << "the win meter shows what it showed";
   EXPECT_EQ(order, (std::vector<std::string>{"save", "restore"}));
   EXPECT_TRUE(s.AppClosing);
   EXPECT_FALSE(s.SpinInProgress);

@@ -201,6 +201,10 @@ TEST_F(GamePlayTest, QuittingWithAWinWaitingCreditsItInTheSavedProfile) {
   EnterGame();
   Session().Credits = 1000;
   Session().CurrentWin = 500;
+  Session().HistoryTurnover = 1000;
+  Session().HistoryWinLoss = -300;
+  Session().FreeGamesRemaining = 7;  // kept from an interrupted feature, not played yet
+  Session().WinMultiplier = 2;
   ClickButton(kQuitButton);
   ASSERT_TRUE(PumpAndClose());
 
@@ -210,6 +214,10 @@ TEST_F(GamePlayTest, QuittingWithAWinWaitingCreditsItInTheSavedProfile) {
   PlayerProfile profile(saved, store_);
   ASSERT_TRUE(profile.LoadPlayerProfile());
   EXPECT_EQ(saved.Credits, 1500);
+  EXPECT_EQ(saved.HistoryWinLoss, 200) << "the statistics count the collected win too";
+  EXPECT_EQ(saved.CurrentWin, 0) << "collected once, not again at the next start";
+  EXPECT_EQ(saved.FreeGamesRemaining, 7);
+  EXPECT_EQ(saved.WinMultiplier, 2);
 }
 
 TEST_F(GamePlayTest, AnyKeyShowsTheWholeWinButAltF4ClosesWithoutIt) {

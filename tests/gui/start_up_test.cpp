@@ -19,6 +19,13 @@ TEST_F(PlayTest, ADamagedGameDefinitionStopsTheStartWithItsBox) {
   EXPECT_THAT(startup_errors_, ElementsAre(Pair(kGameDefDamagedMessage, "Zolbrant")));
 }
 
+TEST_F(PlayTest, AMissingGameFolderIsToldAsMissingNotDamaged) {
+  std::filesystem::remove_all(folder_);
+  EXPECT_FALSE(Start());
+  EXPECT_THAT(startup_errors_,
+              ElementsAre(Pair(GameFolderMissingMessage(folder_.string()), "Zolbrant")));
+}
+
 TEST_F(PlayTest, AFirstStartOpensOnTheMenuScreenWithTheGamesTitle) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(startup_errors_.empty());

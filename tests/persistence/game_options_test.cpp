@@ -177,7 +177,8 @@ TEST_F(OptionsTest, AllSoundsLeavesPlentoraAloneAndSavesOnce) {
   EXPECT_FALSE(session_.SoundsOn || session_.MusicOn || session_.FeatureMusicOn ||
                session_.GreetingsOn || session_.SpinBeepOn || session_.ScatterSoundOn);
   EXPECT_TRUE(session_.PlentoraSoundOn);
-  EXPECT_EQ(Saves() - before, 2);  // one profile save: the copy and the marker
+  // One profile save: the copy, the marker and the play in progress.
+  EXPECT_EQ(Saves() - before, 3);
   options_->SetAllSounds(true);
   EXPECT_TRUE(session_.SoundsOn && session_.MusicOn && session_.FeatureMusicOn &&
               session_.GreetingsOn && session_.SpinBeepOn && session_.ScatterSoundOn);
@@ -221,7 +222,8 @@ TEST_F(OptionsTest, RefreshAllShowsEverythingAndSavesOnce) {
   options_->RefreshAll();
   EXPECT_FALSE(common_.ForceFullScreen);
   EXPECT_EQ(session_.ReelSpeed, 2);
-  EXPECT_EQ(Saves() - before, 3);  // the settings value, then the profile copy and marker
+  // The settings value, then the profile copy, the marker and the play in progress.
+  EXPECT_EQ(Saves() - before, 4);
   EXPECT_EQ(Settings().at(37), 0);
   EXPECT_EQ(Profile().I32(2140), 2);
   EXPECT_TRUE(dialogs_.shown.empty());

@@ -142,9 +142,12 @@ TEST(ProfileRecord, SavedRecordHasEveryFieldAtItsOffset) {
   EXPECT_TRUE(all_of(2160, 4404, digit));
   EXPECT_TRUE(all_of(2028, 2048, [](std::uint8_t c) { return c == '*'; }));
   for (const auto& [from, to] : std::map<std::size_t, std::size_t>{
-           {1809, 2003}, {2052, 2060}, {4404, 7145}, {7157, 7169}, {7811, 8062}, {8090, 8138}}) {
+           {1809, 2003}, {2052, 2060}, {4404, 7145}, {7157, 7169}, {7811, 8062}, {8110, 8138}}) {
     EXPECT_TRUE(all_of(from, to, zero)) << from;
   }
+  // The save's seal: a mark, the first save's number and a checksum.
+  EXPECT_EQ(std::string(copy->begin() + 8090, copy->begin() + 8094), "ZGEN");
+  EXPECT_EQ(r.I64(8094), 1);
 }
 
 TEST(ProfileRecord, HandMadeRecordLoadsIntoTheSession) {

@@ -65,6 +65,44 @@ TEST_F(GameDefinitionFile, StartUpReadFailsOnAMissingShortOrUnreadableFileAndLea
   EXPECT_EQ(session.ProfileValueName, "");
 }
 
+TEST_F(GameDefinitionFile, StartUpRejectsValuesNoDefinitionHasAndTellsAMissingFolderApart) {
+  const struct {
+    const char* name;
+    std::int32_t game_type;
+    std::int32_t feature_type;
+    std::int64_t denomination;
+    GameDefLoad expected;
+  } cases[] = {
+      {"shipped values", 23, 4, 200, GameDefLoad::Loaded},
+      {"nothing chosen in the editor", -1, -1, 1, GameDefLoad::Loaded},
+      {"wide game type", 176000, 0, 10000000, GameDefLoad::Loaded},
+      {"random denomination", 23, 4, 7937673433642970000, GameDefLoad::Damaged},
+      {"no denomination", 23, 4, 0, GameDefLoad::Damaged},
+      {"negative denomination", 23, 4, -200, GameDefLoad::Damaged},
+      {"game type off the list", 1234567, 4, 200, GameDefLoad::Damaged},
+      {"feature type off the list", 23, 30, 200, GameDefLoad::Damaged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameDefRecord r;
+    r.GameType = c.game_type;
+    r.FeatureType = c.feature_type;
+    r.Denomination = Currency::FromRaw(c.denomination);
+    ASSERT_TRUE(WriteFileAtomic(Path(), EncodeGameDef(r)));
+    GameSession session;
+    session.GameFolder = folder_;
+    EXPECT_EQ(LoadGameDef(session), c.expected);
+    EXPECT_EQ(session.Denomination.raw, c.expected == GameDefLoad::Loaded ? c.denomination : 200);
+  }
+
+  GameSession session;
+  session.GameFolder = folder_ + "/not there";
+  EXPECT_EQ(LoadGameDef(session), GameDefLoad::FolderMissing);
+  EXPECT_EQ(
+      GameFolderMissingMessage(session.GameFolder),
+      "The game folder " + folder_ + "/not there cannot be found. Please reinstall this game.");
+}
+
 TEST_F(GameDefinitionFile, EditorSaveRoundsTheDenominationAndKeepsTheReservedTexts) {
   GameDefRecord as_read;
   as_read.ReservedText1 = "kept one";

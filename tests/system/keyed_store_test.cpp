@@ -11,6 +11,7 @@
 
 #include "platform/headless/memory_store.h"
 #include "platform/system/sqlite_store.h"
+#include "support/unprivileged.h"
 
 namespace zolbrant {
 namespace {
@@ -127,19 +128,6 @@ TEST_F(SqliteStoreTest, UnopenableStoreFailsQuietly) {
   SqliteStore garbage((dir_ / "garbage.sqlite3").string());
   EXPECT_FALSE(garbage.Write(kDirectX, "{P}", Bytes{1}));
   EXPECT_FALSE(garbage.Read(kDirectX, "{P}").has_value());
-}
-
-// Runs check in a child process without the right to write the test's files (root ignores file
-// modes, so a root child drops to "nobody" first). True when check returned true.
-bool AsUnprivilegedUser(const std::function<bool()>& check) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    ::_exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
 }
 
 TEST_F(SqliteStoreTest, ReadOnlyStoreServesReadsAndRefusesWrites) {

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/headless/memory_store.h"
 #include "platform/system/sqlite_store.h"
+#include "support/unprivileged.h"
 
 namespace zolbrant {
 namespace {
@@ -26,11 +27,12 @@ const std::string kDirectX = "SOFTWARE\\MICROSOFT\\DIRECTX\\";
 const std::string kWindows = "SOFTWARE\\MICROSOFT\\WINDOWS\\";
 const std::string kMarker = "{FE0932642C2489AD6BA9CA-B9E4-6F22-D65E-6802144A}";
 
-bool SameOutsideFiller(const Bytes& a, const Bytes& b) {
+bool SameOutsideFillerAndSeal(const Bytes& a, const Bytes& b) {
   if (a.size() != kProfileSize || b.size() != kProfileSize) return false;
   for (std::size_t k = 0; k < kProfileSize; ++k) {
     const bool filler = (k >= 4 && k < 1809) || (k >= 2160 && k < 4404);
-    if (!filler && a[k] != b[k]) return false;
+    const bool seal = k >= 8090 && k < 8110;  // each save's own number and checksum
+    if (!filler && !seal && a[k] != b[k]) return false;
   }
   return true;
 }
@@ -67,11 +69,15 @@ class ProfileFilesTest : public ::testing::Test {
 
   Bytes File() const { return ReadWholeFile(file_).value_or(Bytes{}); }
   Bytes StoreCopy() const { return store_.Read(kDirectX, kProfileValueNameText).value_or(Bytes{}); }
-  // A record as an older or other program left it.
+  // A record as an older or other program left it, with enough bets for the games played.
   static Bytes Record(const std::function<void(RecordWriter&)>& fill) {
-    Bytes bytes(kProfileSize, 0);
+    TTeleDyne blank;
+    Random rng;
+    InitTeleDyne(blank, rng);
+    Bytes bytes(blank.begin(), blank.end());
     RecordWriter w(bytes);
     w.I32(2060, 901013);
+    w.F64(7198, 100000);
     w.I32(2136, 10);
     w.F64(7552, 999999999);
     fill(w);
@@ -106,6 +112,7 @@ TEST_F(ProfileFilesTest, DeletedFileIsRestoredFromTheStoreCopy) {
   session_->BankBalance = -500000;
   session_->PlayerName = "Ann";
   session_->GamesPlayed = 321;
+  session_->HistoryTurnover = 321 * 20;
   session_->BestGameWin = 12345;
   profile_->SPP();
   const Bytes before = StoreCopy();
@@ -117,7 +124,7 @@ TEST_F(ProfileFilesTest, DeletedFileIsRestoredFromTheStoreCopy) {
   EXPECT_EQ(session_->PlayerName, "Ann");
   EXPECT_EQ(session_->GamesPlayed, 321);
   EXPECT_EQ(session_->BestGameWin, 12345);
-  EXPECT_TRUE(SameOutsideFiller(File(), before));
+  EXPECT_TRUE(SameOutsideFillerAndSeal(File(), before));
 }
 
 TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed) {
@@ -126,6 +133,7 @@ TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed
   session_->PlayerName = "Ann";
   session_->MusicOn = false;
   session_->GamesPlayed = 57;
+  session_->HistoryTurnover = 57 * 20;
   profile_->SPP();
   store_.Delete(kDirectX, kProfileValueNameText);
 
@@ -140,7 +148,12 @@ TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed
     EXPECT_EQ(r.I32(2103), 57);
     EXPECT_EQ(r.F64(2128), 0);
     EXPECT_EQ(r.I32(2148), 1);
+    EXPECT_EQ(r.F64(7198), 57 * 20) << "the bets the games played count come along";
   }
+  // The counters agree, so the next start takes the copy as sound.
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(session_->GamesPlayed, 57);
+  EXPECT_TRUE(profile_->TakeNotices().empty());
 }
 
 TEST_F(ProfileFilesTest, OlderStoreCopyGivesWayToTheFile) {
@@ -230,6 +243,7 @@ TEST_F(ProfileFilesTest, ShortOrUnreadableFileIsTakenAsBlank) {
   ASSERT_TRUE(Start());
   session_->Credits = 42;
   session_->GamesPlayed = 9;
+  session_->HistoryTurnover = 9 * 20;
   profile_->SPP();
   Bytes part = File();
   part.resize(100);
@@ -273,19 +287,6 @@ TEST_F(ProfileFilesTest, NowhereToWriteStillStartsAndKeepsTheValuesInMemory) {
   session_->Credits = 99;
   profile.SPP();
   EXPECT_EQ(session_->Credits, 99);
-}
-
-// Runs check in a child process that may not write the test's files (a root child becomes
-// "nobody" first, as root ignores file modes). True when check returned true.
-bool AsUnprivilegedUser(const std::function<bool()>& check) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    ::_exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
 }
 
 TEST_F(ProfileFilesTest, ReadOnlyFolderAndStoreKeepTheGameGoing) {

@@ -100,7 +100,7 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size
   }
 }
 
-bool WriteFileAtomic(const std::string& path, const Bytes& data) {
+bool WriteFileAtomic(const std::string& path, const Bytes& data, FileSync sync) {
   try {
     if (path.empty() || path.back() == '/') return false;
     const std::string folder = FolderOf(path);
@@ -109,18 +109,24 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data) {
     temp.append(kTempMarker).append(kTempRandomChars, 'X');
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
-    const bool written = WriteAll(fd.get(), data.data(), data.size()) && ::fsync(fd.get()) == 0 &&
-                         ::fchmod(fd.get(), 0644) == 0;
+    const bool durable = sync == FileSync::Durable;
+    const bool written = WriteAll(fd.get(), data.data(), data.size()) &&
+                         (!durable || ::fsync(fd.get()) == 0) && ::fchmod(fd.get(), 0644) == 0;
     if (!fd.Close() || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
       ::unlink(temp.c_str());
       return false;
     }
+    if (!durable) return true;
     // The rename is durable only once the folder entry is on disk.
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return dir.get() >= 0 && ::fsync(dir.get()) == 0;
   } catch (const std::bad_alloc&) {
     return false;
   }
+}
+
+bool MovePath(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool PathExists(const std::string& path) {

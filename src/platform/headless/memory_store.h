@@ -21,6 +21,8 @@ class MemoryStore final : public KeyedStore {
   // True when a value was there and is gone.
   bool Delete(const std::string& key, const std::string& name) override;
 
+  bool Usable() const override { return !unusable_; }
+
   // Read-only: reads work, every change fails. Unusable: every operation fails.
   void SetReadOnly(bool read_only) { read_only_ = read_only; }
   void SetUnusable(bool unusable) { unusable_ = unusable; }

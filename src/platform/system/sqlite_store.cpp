@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -71,6 +72,45 @@ bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// True when the database answers and its pages are whole; a truncated file often opens and
+// fails only when a missing page is read.
+bool Sound(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check");
+  return check.Step() == SQLITE_ROW && check.ColumnText(0) == "ok";
+}
+
+// The path as a URI that opens the database read-only and unchanging.
+std::string ReadOnlyUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// A name beside the store for a damaged one that is kept: the time it was set aside.
+std::string KeptName(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string kept = path + ".damaged-" + stamp;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(kept, ec); ++n) {
+    kept = path + ".damaged-" + stamp + "-" + std::to_string(n);
+  }
+  return kept;
+}
+
 std::string FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
@@ -101,20 +141,60 @@ sqlite3* SqliteStore::Db() const {
   const auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
 
+  // Every store this program makes has its tables; an existing empty file is a cut one.
+  if (std::filesystem::is_regular_file(path_, ignored) &&
+      std::filesystem::file_size(path_, ignored) == 0) {
+    return nullptr;
+  }
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
       SQLITE_OK) {
-    sqlite3_close(db);
-    return nullptr;
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A commit to the write-ahead log is one append and one sync, and a crash or a power cut
+    // leaves every commit whole or absent. A read-only database keeps its journal mode, hence
+    // no check here.
+    Exec(db, "PRAGMA journal_mode=WAL;");
+    // A read-only database already has its tables; creating them is then a no-op that succeeds.
+    if (Exec(db, "PRAGMA synchronous=FULL;") && Exec(db, kSchema) && Sound(db)) {
+      db_ = db;
+      return db_;
+    }
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  // A read-only database already has its tables; creating them is then a no-op that succeeds.
-  if (!Exec(db, "PRAGMA synchronous=FULL;") || !Exec(db, kSchema)) {
-    sqlite3_close(db);
-    return nullptr;
+  sqlite3_close(db);
+  db = nullptr;
+  // A database in a folder that cannot be written cannot make the log's index: it is read as it
+  // stands, and every write fails.
+  if (sqlite3_open_v2(ReadOnlyUri(path_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      nullptr) == SQLITE_OK &&
+      Sound(db)) {
+    db_ = db;
+    return db_;
   }
-  db_ = db;
-  return db_;
+  sqlite3_close(db);
+  return nullptr;
+}
+
+bool SqliteStore::Usable() const {
+  return Db() != nullptr;
+}
+
+bool SqliteStore::SetAsideAndRecreate(std::string& kept_as) {
+  sqlite3_close(db_);
+  db_ = nullptr;
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return false;
+  const std::string kept = KeptName(path_);
+  std::filesystem::rename(path_, kept, ec);
+  if (ec) return false;
+  // The log and index of the damaged database belong to it, not to the new one.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::error_code ignored;
+    if (std::filesystem::exists(path_ + suffix, ignored)) {
+      std::filesystem::rename(path_ + suffix, kept + suffix, ignored);
+    }
+  }
+  kept_as = kept;
+  return Db() != nullptr;
 }
 
 bool SqliteStore::OpenKey(const std::string& key) {
@@ -149,17 +229,27 @@ std::optional<Bytes> SqliteStore::Read(const std::string& key, const std::string
 }
 
 bool SqliteStore::Write(const std::string& key, const std::string& name, const Bytes& data) {
-  if (data.size() > kMaxValueSize) return false;
+  return WriteTogether({Value{key, name, data}});
+}
+
+bool SqliteStore::WriteTogether(const std::vector<Value>& values) {
+  for (const Value& value : values) {
+    if (value.Data.size() > kMaxValueSize) return false;
+  }
   sqlite3* db = Db();
   if (db == nullptr || !Exec(db, "BEGIN IMMEDIATE")) return false;
-  const bool written =
-      Statement(db, "INSERT OR IGNORE INTO keys(path) VALUES(?1)").Text(1, key).Run() &&
-      Statement(db, "INSERT OR REPLACE INTO vals(path, name, data) VALUES(?1, ?2, ?3)")
-          .Text(1, key)
-          .Text(2, name)
-          .Blob(3, data)
-          .Run() &&
-      Exec(db, "COMMIT");
+  bool written = true;
+  for (const Value& value : values) {
+    written =
+        written &&
+        Statement(db, "INSERT OR IGNORE INTO keys(path) VALUES(?1)").Text(1, value.Key).Run() &&
+        Statement(db, "INSERT OR REPLACE INTO vals(path, name, data) VALUES(?1, ?2, ?3)")
+            .Text(1, value.Key)
+            .Text(2, value.Name)
+            .Blob(3, value.Data)
+            .Run();
+  }
+  written = written && Exec(db, "COMMIT");
   if (!written) Exec(db, "ROLLBACK");
   return written;
 }

@@ -12,9 +12,9 @@ namespace zolbrant {
 std::string DefaultStorePath();
 
 // The keyed store in one SQLite database file. Key paths and value names are matched exactly.
-// Every write is one transaction. The database is opened on first use and again on later
-// calls while it cannot be, so a store that comes back (a folder made writable) is picked up;
-// a read-only database still serves reads.
+// Every write is one transaction, in a write-ahead log. The database is opened on first use and
+// again on later calls while it cannot be, so a store that comes back (a folder made writable) is
+// picked up; a read-only database still serves reads.
 class SqliteStore final : public KeyedStore {
  public:
   explicit SqliteStore(std::string path = DefaultStorePath());
@@ -30,8 +30,16 @@ class SqliteStore final : public KeyedStore {
   std::optional<Bytes> Read(const std::string& key, const std::string& name) const override;
   // Creates the key when it is missing.
   bool Write(const std::string& key, const std::string& name, const Bytes& data) override;
+  bool WriteTogether(const std::vector<Value>& values) override;
   // True when a value was there and is gone.
   bool Delete(const std::string& key, const std::string& name) override;
+
+  // False for a file that is empty, not a database, or has damaged pages, and when no database
+  // can be opened or made at the path.
+  bool Usable() const override;
+  // Renames the file (and its log) to "<path>.damaged-<date>-<time>" and makes a new one.
+  bool SetAsideAndRecreate(std::string& kept_as) override;
+  std::string Location() const override { return path_; }
 
   const std::string& Path() const { return path_; }
 

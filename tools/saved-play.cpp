@@ -1,0 +1,133 @@
+// Plays paid games headless with the player's profile and win history saved as the game saves
+// them (profile file, SQLite store, history file), for the kill test and for measuring what saving
+// costs:
+//   zolbrant-saved-play <game folder> <store file> <paid games, 0 = until killed>
+//                       [a feature every N paid games]
+// Prints the state once the profile is loaded and again after every game (paid, or the free
+// games kept from an interrupted feature, which come first) that completed and was saved, one
+// line each: games played, credits, bank balance, the WIN meter and the free games left. A process
+// that kills it knows from the last line what was completed. Ends as the game ends (the win
+// collected, the profile saved) and prints what it played to standard error.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/game_cycle.h"
+#include "engine/paylines.h"
+#include "engine/reels.h"
+#include "engine/shutdown.h"
+#include "engine/symbols.h"
+#include "persistence/game_definition.h"
+#include "persistence/profile.h"
+#include "platform/headless/virtual_host.h"
+#include "platform/system/sqlite_store.h"
+#include "stats/game_wh.h"
+
+namespace zolbrant {
+namespace {
+
+class SavingServices final : public GameServices {
+ public:
+  SavingServices(PlayerProfile& profile, TGameWH& history) : profile_(profile), history_(history) {}
+  void SaveProfile() override { profile_.SPP(); }
+  void AddSpin(double percent) override { history_.AddSpin(percent); }
+  bool CanTakeBets() override { return profile_.SavingWorksAfterRetry(); }
+  void FreeGamesStarting() override { ++features; }
+
+  long features = 0;
+
+ private:
+  PlayerProfile& profile_;
+  TGameWH& history_;
+};
+
+// The machine as the program's start-up leaves it, sounds off.
+void SetUpMachine(GameSession& s) {
+  s.WildSymbol = kWildcard;
+  s.Rng.Seed(Random::ClockSeed());
+  RandomizeAllReels(s);
+  ActivateAllPaylines(s);
+  for (int reel = 1; reel <= kMaxReels; ++reel) {
+    s.ReelStates[reel].Position = s.RandInt(kStripLength);
+    s.ReelStates[reel].Spinning = true;
+  }
+  EnterPayLines(s);
+  SetReelContents(s);
+  s.ReelStepPixels = 18;
+}
+
+int Play(const std::string& folder, const std::string& store_path, long games, long feature_every) {
+  GameSession session;
+  session.GameFolder = folder;
+  if (LoadGameDef(session) != GameDefLoad::Loaded) {
+    std::fprintf(stderr, "no game definition in %s\n", folder.c_str());
+    return 2;
+  }
+  SetUpMachine(session);
+  SqliteStore store(store_path);
+  PlayerProfile profile(session, store);
+  ApplyNewProfileDefaults(session);
+  profile.LoadPlayerProfile();
+  for (const std::string& text : profile.TakeNotices()) std::fprintf(stderr, "%s\n", text.c_str());
+
+  VirtualHost host;
+  NullGamePresenter screen;
+  NullSoundPlayer sound;
+  TGameWH history(session);
+  SavingServices services(profile, history);
+  GambleHooks gamble;
+  long free_games = 0;
+  GameCycle::Options options;
+  options.DirectReelStops = true;
+  options.LayOutStrips = [&](GameSession& s) {
+    if (s.FlowerGamesRunning) return;  // the flower games keep their strips
+    RandomizeAllReels(s);
+    if (s.InFeature) ++free_games;
+    // Reels 1 to 3 all Scatters: the next paid game starts a feature.
+    if (feature_every > 0 && !s.InFeature && s.GamesPlayed % feature_every == 0) {
+      for (int reel = 1; reel <= 3; ++reel) {
+        for (int p = 1; p <= kStripLength; ++p) s.ReelStrips[reel][p] = kScatter;
+      }
+    }
+  };
+  GameCycle cycle(session, host, screen, sound, services, gamble, options);
+  const auto report = [&session] {
+    std::printf("%d %.0f %.0f %.0f %d\n", session.GamesPlayed, session.Credits, session.BankBalance,
+                session.CurrentWin, session.FreeGamesRemaining);
+    std::fflush(stdout);
+  };
+  report();
+
+  long played = 0;
+  while (games == 0 || played < games) {
+    const std::int32_t before = session.GamesPlayed;
+    cycle.Prestartgame();
+    if (profile.SavingWorks()) report();
+    if (session.GamesPlayed != before) {
+      ++played;
+    } else if (!profile.SavingWorks()) {
+      // No bets while nothing can be saved; try again a little later.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  FormClose(session, &host, CloseSteps{[&] { profile.SPP(); }, {}});
+  std::fprintf(stderr, "paid games %ld, features %ld, free games %ld\n", played, services.features,
+               free_games);
+  return 0;
+}
+
+}  // namespace
+}  // namespace zolbrant
+
+int main(int argc, char** argv) {
+  if (argc < 4 || argc > 5) {
+    std::fprintf(stderr,
+                 "usage: %s <game folder> <store file> <paid games, 0 = until killed> "
+                 "[a feature every N paid games]\n",
+                 argv[0]);
+    return 2;
+  }
+  return zolbrant::Play(argv[1], argv[2], std::atol(argv[3]), argc == 5 ? std::atol(argv[4]) : 0);
+}
