@@ -31,4 +31,13 @@ class StripGenerator {
 // Returns the entries settled, as RandomizeReel does; counts the words it draws in `words`.
 int FastRandomizeReel(GameSession& session, int reel, ReelStrip& strip, std::uint64_t& words);
 
+// The draw step of FastRandomizeReel (after the clean-up, before the wild rules) under the
+// limits `max`, keeping the entries around `position`. It counts failed attempts only for a
+// strip that could have spent the attempt budget; FastDrawStripCountingAttempts counts them
+// for every strip and must give the same strips, words and generator state.
+int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
+                  std::uint64_t& words);
+int FastDrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts& max,
+                                  int position, std::uint64_t& words);
+
 }  // namespace zolbrant
