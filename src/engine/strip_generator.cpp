@@ -166,17 +166,17 @@ Attempt DrawAttempt(Random& rng, std::uint32_t acceptable_count, std::uint64_t& 
 }
 
 // The attempt budget can only matter to a strip that has taken many words: a word stands for
-// at most eight failed attempts and one accepted, so a strip of at most this many words has
-// made at most 2997 attempts and cannot have reached the budget. Such a strip is drawn without
-// counting attempts; one that takes more is drawn again, from the same state, counting them.
-constexpr std::uint64_t kWordsWithinBudget = kAttemptLimit / (kGeometricDigits + 1);
-static_assert(kWordsWithinBudget * (kGeometricDigits + 1) < kAttemptLimit);
+// at most eight failed attempts and one accepted, so a strip of at most
+// kWordsWithinAttemptBudget words has made at most 2997 attempts and cannot have reached the
+// budget. Such a strip is drawn without counting attempts; one that takes more is drawn again,
+// from the same state, counting them.
+static_assert(kWordsWithinAttemptBudget * (kGeometricDigits + 1) < kAttemptLimit);
 constexpr int kOverBudget = -1;
 
 // `words` counts this strip's words only (it starts at 0).
 template <bool kCountAttempts>
 int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-              std::uint64_t& words) {
+              std::uint64_t& words, std::uint64_t words_within_budget = 0) {
   std::uint64_t kept_mask = 0;
   SymbolCounts counts{};
   for (int d = 0; d <= 3; ++d) {
@@ -215,7 +215,7 @@ int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int positi
       attempts += attempt.failures + 1;
       if (attempts > kAttemptLimit + 1) return k - 1;
     } else {
-      if (words > kWordsWithinBudget) return kOverBudget;
+      if (words > words_within_budget) return kOverBudget;
     }
     before2 = k == 1 ? Bit(strip[kStripLength]) : before1;
     if ((kept_mask >> k) & 1) {
@@ -233,13 +233,13 @@ int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int positi
 }  // namespace
 
 int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-                  std::uint64_t& words) {
+                  std::uint64_t& words, std::uint64_t words_within_budget) {
   // The generator's state and the word count are copied in for the draw and back after it:
   // through references they would go to memory at every word, as either might be the other.
   Random local = rng;
   const ReelStrip old_strip = strip;
   std::uint64_t drawn = 0;
-  int settled = DrawStrip<false>(local, strip, max, position, drawn);
+  int settled = DrawStrip<false>(local, strip, max, position, drawn, words_within_budget);
   if (settled == kOverBudget) {
     local = rng;
     strip = old_strip;
