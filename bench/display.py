@@ -5,6 +5,13 @@ import shutil
 import subprocess
 
 
+def set_render_driver(env, name):
+    """The game picks its renderer as for a player, unless a driver is named."""
+    env.pop("SDL_RENDER_DRIVER", None)
+    if name:
+        env["SDL_RENDER_DRIVER"] = name
+
+
 @contextlib.contextmanager
 def private_display(use_xvfb, env):
     """Sets env up for the display asked for; with use_xvfb, runs Xvfb for as long as needed."""

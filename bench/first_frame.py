@@ -10,6 +10,7 @@ is taken from just before the exec. Prints min/median/max of every step, in ms, 
 since the exec and as main-thread CPU time (which a busy machine disturbs far less).
 
   bench/first_frame.py build-rel/src/platform/sdl/zolbrant [--runs 15] [--xvfb]
+                                                         [--render-driver software]
 
 Without --xvfb the game runs on SDL's dummy video driver; with it, on a private Xvfb display.
 """
@@ -24,7 +25,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
-from display import private_display  # noqa: E402
+from display import private_display, set_render_driver  # noqa: E402
 
 
 def start_once(program, game, env):
@@ -49,6 +50,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--xvfb", action="store_true", help="run on Xvfb, not the dummy driver")
+    parser.add_argument("--render-driver", help="SDL render driver to ask for (e.g. software)")
     args = parser.parse_args()
     program = os.path.realpath(args.program)
 
@@ -56,8 +58,10 @@ def main():
     try:
         game = os.path.join(work, "game")
         shutil.copytree(os.path.join(ROOT, "game"), game)
+        # The renderer is the game's own choice, as for a player, unless --render-driver names one.
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data"), SDL_AUDIODRIVER="dummy",
-                   SDL_RENDER_DRIVER="software", ZOLBRANT_STARTUP_TRACE="1")
+                   ZOLBRANT_STARTUP_TRACE="1")
+        set_render_driver(env, args.render_driver)
         with private_display(args.xvfb, env):
             start_once(program, game, env)  # the player's data, and the page cache, warmed
             runs = [start_once(program, game, env) for _ in range(args.runs)]

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """CPU the game takes while idle and while its reels spin, on a private Xvfb display.
 
-Starts the game program in a throw-away game folder on Xvfb with the software renderer, waits
-for its first frame, then:
+Starts the game program in a throw-away game folder on Xvfb, with the renderer the game picks
+(on Xvfb, whose GL rasterises on the CPU, its software renderer) or the one named, waits for its
+first frame, then:
   1. idle: once the decoding behind the first screen is done (SETTLE seconds), no input for
      IDLE seconds; the process's CPU time must stay at (about) 0;
   2. spinning: enters the game (SPACE), starts autoplay (A) and reads the process's CPU time
      over SPIN seconds of play, as a percentage of one core;
-and prints both with the process's resident memory (now and at its peak). Input goes in through xdotool.
+and prints both with the process's resident memory (now and at its peak). Input goes in
+through xdotool.
 Exits with status 1 when the idle check fails.
 
   bench/spin_cpu.py build-rel/src/platform/sdl/zolbrant [--settle 8] [--idle 5] [--spin 20]
+                                                       [--render-driver software]
 """
 import argparse
 import os
@@ -22,7 +25,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
-from display import private_display  # noqa: E402
+from display import private_display, set_render_driver  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 # One clock tick over the idle time is the most /proc can tell from 0.
@@ -64,6 +67,7 @@ def main():
                         help="seconds for the start-up's background decoding to finish")
     parser.add_argument("--idle", type=float, default=5.0)
     parser.add_argument("--spin", type=float, default=20.0)
+    parser.add_argument("--render-driver", help="SDL render driver to ask for (e.g. software)")
     args = parser.parse_args()
     if shutil.which("xdotool") is None:
         sys.exit("xdotool is not installed (apt-get install xdotool)")
@@ -74,9 +78,11 @@ def main():
     try:
         game = os.path.join(work, "game")
         shutil.copytree(os.path.join(ROOT, "game"), game)
+        # The renderer is the game's own choice, as for a player, unless --render-driver names one.
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data"), SDL_AUDIODRIVER="dummy",
-                   SDL_RENDER_DRIVER="software", ZOLBRANT_STARTUP_TRACE="1")
+                   ZOLBRANT_STARTUP_TRACE="1")
         with private_display(True, env):
+            set_render_driver(env, args.render_driver)
             game_process = subprocess.Popen([program], cwd=game, env=env, text=True,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             for line in game_process.stderr:
@@ -108,7 +114,7 @@ def main():
     spin_percent = 100 * spin_ticks / TICKS / spin_seconds
     print(f"idle:     {idle_percent:6.2f}% of one core ({idle_ticks} ticks in {idle_seconds:.1f} s)")
     print(f"spinning: {spin_percent:6.2f}% of one core ({spin_ticks} ticks in {spin_seconds:.1f} s,"
-          " autoplay, software renderer)")
+          " autoplay)")
     print(f"resident memory after the spins: {resident:.1f} MB (peak {peak:.1f} MB)")
     if idle_ticks > IDLE_LIMIT_TICKS:
         print("idle check FAILED: the game takes CPU while nothing happens", file=sys.stderr)
