@@ -112,7 +112,8 @@ def main():
 
     idle_percent = 100 * idle_ticks / TICKS / idle_seconds
     spin_percent = 100 * spin_ticks / TICKS / spin_seconds
-    print(f"idle:     {idle_percent:6.2f}% of one core ({idle_ticks} ticks in {idle_seconds:.1f} s)")
+    print(f"idle:     {idle_percent:6.2f}% of one core"
+          f" ({idle_ticks} ticks in {idle_seconds:.1f} s)")
     print(f"spinning: {spin_percent:6.2f}% of one core ({spin_ticks} ticks in {spin_seconds:.1f} s,"
           " autoplay)")
     print(f"resident memory after the spins: {resident:.1f} MB (peak {peak:.1f} MB)")
