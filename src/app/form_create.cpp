@@ -11,6 +11,7 @@
 #include "engine/text_format.h"
 #include "persistence/game_definition.h"
 #include "platform/instance_guard.h"
+#include "platform/sdl/startup_trace.h"
 #include "platform/system/openssl_digest.h"
 #include "platform/system/sqlite_store.h"
 #include "platform/system/user_locale.h"
@@ -95,6 +96,7 @@ bool GameProgram::FormCreate() {
   }
   common_ = std::make_unique<TCommonData>(*store_);
   const ScreenMode screen = GetCurrentScreenSettings(0);
+  TraceStartup("settings-read");
 
   // 2 - 5. The session's defaults (the meters, bet, flags and options start at theirs).
   session_.RowCount = 3;
@@ -118,6 +120,7 @@ bool GameProgram::FormCreate() {
       return false;
   }
 
+  TraceStartup("game-definition-read");
   // 7. The win history and the player's profile.
   history_ = std::make_unique<TGameWH>(session_);
   profile_ = std::make_unique<PlayerProfile>(session_, *store_);
@@ -136,6 +139,7 @@ bool GameProgram::FormCreate() {
     state.Spinning = true;
   }
 
+  TraceStartup("profile-loaded");
   // 12. A profile that cannot be trusted ends the start.
   if (!profile_loaded) {
     startup_error(profile_->StartupError(), ApplicationTitle(session_));
@@ -156,6 +160,7 @@ bool GameProgram::FormCreate() {
     startup_error("The game window cannot be opened: " + error, ApplicationTitle(session_));
     return false;
   }
+  TraceStartup("window-opened");
   imgui_->Attach(window_->Surfaces());
   dialogs_ = std::make_unique<ModalDialogs>(
       *imgui_,
@@ -187,6 +192,7 @@ bool GameProgram::FormCreate() {
 
   cycle_->UpdateCredits(false);
   created_ = true;
+  TraceStartup("objects-created");
   RefreshMainCaption();
   StartBringToFrontWatch();
   return true;

@@ -14,6 +14,7 @@
 #include "engine/reels.h"
 #include "engine/sound_cues.h"
 #include "platform/instance_guard.h"
+#include "platform/sdl/startup_trace.h"
 #include "scores/best_wins.h"
 
 namespace zolbrant {
@@ -64,9 +65,10 @@ void GameProgram::ShowStartScreen() {
   host_.PumpMessages(false);
   if (common_->ShowMenuScreen) {
     ShowMenuScreen();
-    return;
+  } else {
+    window_->ShowStartScreen();
   }
-  window_->ShowStartScreen();
+  TraceStartup("first-screen");
 }
 
 // --- Events ----------------------------------------------------------------------------------
@@ -167,6 +169,7 @@ void GameProgram::ShowMenuScreen() {
   cycle_->StopFlashAndCountUp();
   menu_screen_.Showing = true;
   menu_screen_.Show(window_->Surfaces(), window_->Images());
+  TraceStartup("menu-screen");
   SetHandPointer(true);
   PlayMenuScreenMusic(cycle_->sounds(), session_);
 }

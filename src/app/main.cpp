@@ -15,6 +15,7 @@
 #include "app/game_program.h"
 #include "platform/files.h"
 #include "platform/instance_guard.h"
+#include "platform/sdl/startup_trace.h"
 #include "platform/system/folder_lock.h"
 #include "platform/system/sqlite_store.h"
 #include "presentation/sound_desktop.h"
@@ -93,6 +94,7 @@ bool LockDataFolders(const std::string& game_folder, std::optional<FolderLock>& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  TraceStartup("main");
   const CommandLine command_line = ParseCommandLine(argc, argv);
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
   // What a crash left half-written is of no use; only this game writes here now.
   RemoveLeftoverTempFiles(command_line.GameFolder);
 
+  TraceStartup("sdl-ready");
   IMG_Init(IMG_INIT_PNG);
   ProgramSetup setup;
   setup.GameFolder = command_line.GameFolder;
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
   // Sound lives as long as the game and closes before SDL does.
   std::unique_ptr<MixerSoundPlayer> sound = OpenDesktopSound(command_line.GameFolder);
   setup.Sound = sound.get();
+  TraceStartup("sound-opened");
   const int status = RunGameProgram(std::move(setup));
   sound.reset();
   IMG_Quit();

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "engine/game_cycle.h"
+#include "platform/sdl/startup_trace.h"
 
 namespace zolbrant {
 
@@ -15,6 +16,7 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::Open(const WindowOptions& options, std::string* error, PictureSource pictures) {
   if (!window_.Open(options, error)) return false;
+  TraceStartup("renderer-created");
   canvas_ = std::make_unique<Canvas>(window_.Window(), window_.Renderer());
   canvas_->SetTopInset(window_.Mode() == WindowMode::Window ? options.TopInset : 0);
   images_ = std::make_unique<ImageList>(window_.Renderer(),

@@ -136,12 +136,6 @@ void AddGameTypeWilds(const GameSession& session, int reel, ReelStrip& strip, in
 
 }  // namespace
 
-int GetNextImage(int index) {
-  // Plain modular arithmetic also keeps any out-of-range index on the strip.
-  const int wrapped = (index - 1) % kStripLength;
-  return (wrapped < 0 ? wrapped + kStripLength : wrapped) + 1;
-}
-
 void SetReelContents(GameSession& session) {
   for (int reel = 1; reel <= session.ReelCount; ++reel) {
     const ReelStrip& strip = session.ReelStrips[reel];

@@ -8,7 +8,12 @@
 namespace zolbrant {
 
 // Strip entries are numbered 1..51 around a circle: past 51 comes 1 again, and 0 is 51.
-int GetNextImage(int index);
+// Inline: the window and the strip draw index strips with it many times a game.
+inline int GetNextImage(int index) {
+  // Plain modular arithmetic also keeps any out-of-range index on the strip.
+  const int wrapped = (index - 1) % kStripLength;
+  return (wrapped < 0 ? wrapped + kStripLength : wrapped) + 1;
+}
 
 // Reads the visible window (WindowSymbols) off the strips at the reels' positions.
 void SetReelContents(GameSession& session);

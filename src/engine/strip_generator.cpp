@@ -71,50 +71,45 @@ constexpr std::array<std::uint32_t, kSymbols + 1> MakeLemire() {
 }
 constexpr auto kLemire = MakeLemire();
 
-// The symbol with the given rank among the set bits of a 13-bit mask, through two small tables.
-struct RankTables {
-  std::array<std::array<std::uint8_t, 7>, 128> low{};  // bits 1..7 of the mask (>> 1)
-  std::array<std::array<std::uint8_t, 6>, 64> high{};  // bits 8..13 (>> 8)
-};
-constexpr RankTables MakeRankTables() {
-  RankTables t{};
-  for (int m = 0; m < 128; ++m) {
-    int r = 0;
-    for (int b = 0; b < 7; ++b) {
-      if (m & (1 << b)) t.low[m][r++] = static_cast<std::uint8_t>(b + 1);
-    }
-  }
-  for (int m = 0; m < 64; ++m) {
-    int r = 0;
-    for (int b = 0; b < 6; ++b) {
-      if (m & (1 << b)) t.high[m][r++] = static_cast<std::uint8_t>(b + 8);
-    }
+// u below kAllFail[a] exactly when all eight attempts of a uniform fail, a symbols of 13
+// acceptable (unshifted: the same bound as kFailAtLeast[13 - a][7]).
+constexpr std::array<std::uint32_t, kSymbols + 1> MakeAllFail() {
+  std::array<std::uint32_t, kSymbols + 1> t{};
+  for (int a = 0; a <= kSymbols; ++a) {
+    t[a] = static_cast<std::uint32_t>(kUniformRange / Pow(13, kGeometricDigits) *
+                                      Pow(kSymbols - a, kGeometricDigits));
   }
   return t;
 }
-constexpr RankTables kRank = MakeRankTables();
+constexpr auto kAllFail = MakeAllFail();
 
-// Set bits of a symbol mask (bits 1..13), from a table: without a POPCNT target the library
-// call, and even the bit arithmetic, would lengthen the chain from one entry to the next.
-constexpr std::array<std::uint8_t, 1u << kSymbols> MakeSymbolCounts() {
-  std::array<std::uint8_t, 1u << kSymbols> t{};
-  for (std::uint32_t m = 1; m < t.size(); ++m)
-    t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+// For every set of acceptable symbols (bits 1..13, shifted down by one): in the low nibble how
+// many there are, and in nibble r + 1 the symbol of rank r. One load answers both questions
+// the draw asks of the set.
+constexpr std::array<std::uint64_t, 1u << kSymbols> MakeSymbolsByRank() {
+  std::array<std::uint64_t, 1u << kSymbols> t{};
+  for (std::uint32_t set = 0; set < t.size(); ++set) {
+    std::uint64_t packed = 0;
+    std::uint64_t count = 0;
+    for (std::uint64_t symbol = 1; symbol <= kSymbols; ++symbol) {
+      if (((set >> (symbol - 1)) & 1) == 0) continue;
+      ++count;
+      packed |= symbol << (4 * count);
+    }
+    t[set] = packed | count;
+  }
   return t;
 }
-constexpr auto kSymbolCountTable = MakeSymbolCounts();
-std::uint32_t CountSymbols(std::uint32_t mask) {
-  return kSymbolCountTable[(mask >> 1) & 0x1fff];
-}
+constexpr auto kSymbolsByRank = MakeSymbolsByRank();
 
-std::int32_t SymbolOfRank(std::uint32_t mask, std::uint32_t rank) {
-  const std::uint32_t low = (mask >> 1) & 0x7f;
-  const std::uint32_t low_count = kSymbolCountTable[low];
-  // Both lookups, then a select: which half holds the rank is a coin toss a branch would lose.
-  const std::int32_t in_low = kRank.low[low][rank < 7 ? rank : 0];
-  const std::uint32_t high_rank = rank - low_count;
-  const std::int32_t in_high = kRank.high[mask >> 8][high_rank < 6 ? high_rank : 0];
-  return rank < low_count ? in_low : in_high;
+std::uint64_t SymbolsByRank(std::uint32_t acceptable) {
+  return kSymbolsByRank[(acceptable >> 1) & 0x1fff];
+}
+std::uint32_t CountOf(std::uint64_t by_rank) {
+  return static_cast<std::uint32_t>(by_rank & 15);
+}
+std::int32_t SymbolOfRank(std::uint64_t by_rank, std::uint32_t rank) {
+  return static_cast<std::int32_t>((by_rank >> (4 * rank + 4)) & 15);
 }
 
 // After the clean-up every entry holds 1..14; the Flasher's bit lies outside the drawn mask.
@@ -122,23 +117,29 @@ std::uint32_t Bit(std::int32_t symbol) {
   return 1u << (symbol & 31);
 }
 
-// One accepted attempt: the failed attempts before it and the rank of the symbol in A.
+// One accepted attempt: the rank of its symbol among the acceptable ones, and the failed
+// attempts before it when they are counted.
 struct Attempt {
   std::uint64_t failures = 0;
   std::uint32_t rank = 0;
 };
 
-Attempt DrawAttempt(Random& rng, std::uint32_t acceptable, std::uint64_t& words) {
-  const std::uint32_t a = CountSymbols(acceptable);
-  const std::uint32_t m = kSymbols - a;
+// Without counting the failures, a uniform is only asked whether all its eight attempts fail,
+// which is what decides whether the draw takes another word: the words taken are the same.
+template <bool kCountFailures>
+Attempt DrawAttempt(Random& rng, std::uint32_t acceptable_count, std::uint64_t& words) {
+  const std::uint32_t a = acceptable_count;
   std::uint64_t word = rng.Next();
   ++words;
 
   // The symbol: Lemire on the high half, redrawing only that half when it must.
+  // The threshold is below a, so a low half of at least a needs no look-up.
   std::uint64_t product = (word >> 32) * a;
-  while (static_cast<std::uint32_t>(product) < kLemire[a]) {
-    product = (rng.Next() >> 32) * a;
-    ++words;
+  if (static_cast<std::uint32_t>(product) < a) {
+    while (static_cast<std::uint32_t>(product) < kLemire[a]) {
+      product = (rng.Next() >> 32) * a;
+      ++words;
+    }
   }
   Attempt attempt;
   attempt.rank = static_cast<std::uint32_t>(product >> 32);
@@ -150,18 +151,32 @@ Attempt DrawAttempt(Random& rng, std::uint32_t acceptable, std::uint64_t& words)
       u = static_cast<std::uint32_t>(rng.Next());
       ++words;
     }
-    int f = 0;
-    const std::int32_t shifted = Shifted(u);
-    for (std::int32_t threshold : kFailAtLeast[m]) f += shifted < threshold ? 1 : 0;
-    attempt.failures += static_cast<std::uint64_t>(f);
-    if (f < kGeometricDigits) return attempt;
+    if constexpr (kCountFailures) {
+      int f = 0;
+      const std::int32_t shifted = Shifted(u);
+      for (std::int32_t threshold : kFailAtLeast[kSymbols - a]) f += shifted < threshold ? 1 : 0;
+      attempt.failures += static_cast<std::uint64_t>(f);
+      if (f < kGeometricDigits) return attempt;
+    } else {
+      if (u >= kAllFail[a]) return attempt;
+    }
     u = static_cast<std::uint32_t>(rng.Next());
     ++words;
   }
 }
 
+// The attempt budget can only matter to a strip that has taken many words: a word stands for
+// at most eight failed attempts and one accepted, so a strip of at most
+// kWordsWithinAttemptBudget words has made at most 2997 attempts and cannot have reached the
+// budget. Such a strip is drawn without counting attempts; one that takes more is drawn again,
+// from the same state, counting them.
+static_assert(kWordsWithinAttemptBudget * (kGeometricDigits + 1) < kAttemptLimit);
+constexpr int kOverBudget = -1;
+
+// `words` counts this strip's words only (it starts at 0).
+template <bool kCountAttempts>
 int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-              std::uint64_t& words) {
+              std::uint64_t& words, std::uint64_t words_within_budget = 0) {
   std::uint64_t kept_mask = 0;
   SymbolCounts counts{};
   for (int d = 0; d <= 3; ++d) {
@@ -178,25 +193,36 @@ int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int positi
   // one before it, so that chain is what sets the pace.
   std::uint32_t before1 = 0;  // entry k - 1 (none before entry 1)
   std::uint32_t before2 = 0;  // entry k - 2; entry 51, not yet redrawn, before entry 2
+  // Entry k + 1, read as entry k + 2 one step earlier: nothing writes it in between (past the
+  // wrap, entries 1 and 2 are already the new ones, as the literal draw reads them).
+  std::uint32_t after1 = Bit(strip[2]);
   std::uint64_t attempts = 0;
   for (int k = 1; k <= kStripLength; ++k) {
-    if (attempts >= kAttemptLimit) return k - 1;
+    if constexpr (kCountAttempts) {
+      if (attempts >= kAttemptLimit) return k - 1;
+    }
     // Entries after k still hold the old strip.
-    const std::uint32_t after = Bit(strip[k == kStripLength ? 1 : k + 1]) |
-                                Bit(strip[k >= kStripLength - 1 ? k + 2 - kStripLength : k + 2]);
-    const std::uint32_t acceptable = below_limit & ~(after | before1 | before2) & kDrawnMask;
+    const std::uint32_t after2 = Bit(strip[k >= kStripLength - 1 ? k + 2 - kStripLength : k + 2]);
+    const std::uint32_t acceptable =
+        below_limit & ~(after1 | after2 | before1 | before2) & kDrawnMask;
+    after1 = after2;
     if (acceptable == 0) return k - 1;
 
-    const Attempt attempt = DrawAttempt(rng, acceptable, words);
-    // The literal loop makes attempt number n while n - 1 <= 3000.
-    attempts += attempt.failures + 1;
-    if (attempts > kAttemptLimit + 1) return k - 1;
+    const std::uint64_t by_rank = SymbolsByRank(acceptable);
+    const Attempt attempt = DrawAttempt<kCountAttempts>(rng, CountOf(by_rank), words);
+    if constexpr (kCountAttempts) {
+      // The literal loop makes attempt number n while n - 1 <= 3000.
+      attempts += attempt.failures + 1;
+      if (attempts > kAttemptLimit + 1) return k - 1;
+    } else {
+      if (words > words_within_budget) return kOverBudget;
+    }
     before2 = k == 1 ? Bit(strip[kStripLength]) : before1;
     if ((kept_mask >> k) & 1) {
       before1 = Bit(strip[k]);
       continue;
     }
-    const std::int32_t j = SymbolOfRank(acceptable, attempt.rank);
+    const std::int32_t j = SymbolOfRank(by_rank, attempt.rank);
     strip[k] = j;
     before1 = 1u << j;
     if (++counts[j] >= max[j]) below_limit &= ~(1u << j);
@@ -204,19 +230,36 @@ int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int positi
   return kStripLength;
 }
 
-// The generator's state and the word count are copied in for the draw and back after it:
-// through references they would go to memory at every word, as either might be the other.
+}  // namespace
+
 int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-                  std::uint64_t& words) {
+                  std::uint64_t& words, std::uint64_t words_within_budget) {
+  // The generator's state and the word count are copied in for the draw and back after it:
+  // through references they would go to memory at every word, as either might be the other.
   Random local = rng;
+  const ReelStrip old_strip = strip;
   std::uint64_t drawn = 0;
-  const int settled = DrawStrip(local, strip, max, position, drawn);
+  int settled = DrawStrip<false>(local, strip, max, position, drawn, words_within_budget);
+  if (settled == kOverBudget) {
+    local = rng;
+    strip = old_strip;
+    drawn = 0;
+    settled = DrawStrip<true>(local, strip, max, position, drawn);
+  }
   rng = local;
   words += drawn;
   return settled;
 }
 
-}  // namespace
+int FastDrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts& max,
+                                  int position, std::uint64_t& words) {
+  Random local = rng;
+  std::uint64_t drawn = 0;
+  const int settled = DrawStrip<true>(local, strip, max, position, drawn);
+  rng = local;
+  words += drawn;
+  return settled;
+}
 
 int FastRandomizeReel(GameSession& session, int reel, ReelStrip& strip, std::uint64_t& words) {
   CleanUpStripEntries(session, strip);

@@ -31,4 +31,17 @@ class StripGenerator {
 // Returns the entries settled, as RandomizeReel does; counts the words it draws in `words`.
 int FastRandomizeReel(GameSession& session, int reel, ReelStrip& strip, std::uint64_t& words);
 
+// The draw step of FastRandomizeReel (after the clean-up, before the wild rules) under the
+// limits `max`, keeping the entries around `position`. A strip that has taken no more than
+// `words_within_budget` words cannot have spent the attempt budget, so attempts are counted
+// only for a strip that takes more, drawn again from the start. FastDrawStripCountingAttempts
+// counts them for every strip and gives the same strips, words and generator state (tests
+// lower the bound to hold the two equal on the path that draws again).
+inline constexpr std::uint64_t kWordsWithinAttemptBudget = 333;
+int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
+                  std::uint64_t& words,
+                  std::uint64_t words_within_budget = kWordsWithinAttemptBudget);
+int FastDrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts& max,
+                                  int position, std::uint64_t& words);
+
 }  // namespace zolbrant

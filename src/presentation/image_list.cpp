@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "engine/symbols.h"
 #include "presentation/artwork.h"
@@ -73,6 +74,20 @@ bool FullyOpaque(SDL_Surface* pixels) {
 
 }  // namespace
 
+ImageList::DecodedPicture ImageList::DecodePicture(const PictureSource& source,
+                                                   const std::string& name, bool black_is_clear) {
+  if (!source) return {};
+  const std::span<const std::uint8_t> bytes = source(name);
+  if (bytes.empty()) return {};
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (rw == nullptr) return {};
+  SDL_Surface* pixels = IMG_Load_RW(rw, 1);
+  if (pixels == nullptr) return {};
+  const bool keyed = black_is_clear && !SDL_ISPIXELFORMAT_ALPHA(pixels->format->format);
+  if (keyed) SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, 0, 0, 0));
+  return {pixels, !keyed && FullyOpaque(pixels)};
+}
+
 PictureSource EmbeddedArtwork() {
   return [](std::string_view name) -> std::span<const std::uint8_t> {
     const EmbeddedPicture* picture = FindEmbeddedPicture(name);
@@ -90,7 +105,6 @@ ImageList::ImageList(SDL_Renderer* renderer, PictureSource source)
     entry->item.FrameWidth = kSymbolFrameWidth;
     entry->item.FrameHeight = kSymbolFrameHeight;
     entry->index = id;
-    Load(*entry);
     entries_.push_back(std::move(entry));
   }
   for (const PictureSpec& spec : kNamedPictures) {
@@ -99,56 +113,77 @@ ImageList::ImageList(SDL_Renderer* renderer, PictureSource source)
     entry->item.FrameWidth = spec.frame_width;
     entry->item.FrameHeight = spec.frame_height;
     entry->black_is_clear = spec.black_is_clear;
-    Load(*entry);
     entries_.push_back(std::move(entry));
   }
   SetStandardFrameWidths();
+  // The thread sees only these entries: Add appends to the list while it runs.
+  std::vector<Entry*> listed;
+  for (const auto& entry : entries_) listed.push_back(entry.get());
+  decoder_ = std::thread([this, listed = std::move(listed)] {
+    for (Entry* entry : listed) {
+      if (closing_) return;
+      Decode(*entry);
+    }
+  });
 }
 
 ImageList::~ImageList() {
+  closing_ = true;
+  if (decoder_.joinable()) decoder_.join();
   for (auto& entry : entries_) {
     if (entry->item.Texture != nullptr) SDL_DestroyTexture(entry->item.Texture);
+    if (entry->pending.pixels != nullptr) SDL_FreeSurface(entry->pending.pixels);
   }
 }
 
-bool ImageList::Load(Entry& entry) {
+void ImageList::Decode(Entry& entry) const {
+  std::call_once(entry.decoded, [this, &entry] {
+    entry.pending = DecodePicture(source_, entry.item.Name, entry.black_is_clear);
+  });
+}
+
+void ImageList::MakeTexture(Entry& entry, DecodedPicture decoded) const {
   if (entry.item.Texture != nullptr) {
     SDL_DestroyTexture(entry.item.Texture);
     entry.item.Texture = nullptr;
   }
-  if (!source_) return false;
-  const std::span<const std::uint8_t> bytes = source_(entry.item.Name);
-  if (bytes.empty()) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (rw == nullptr) return false;
-  SDL_Surface* pixels = IMG_Load_RW(rw, 1);
-  if (pixels == nullptr) return false;
-  const bool keyed = entry.black_is_clear && !SDL_ISPIXELFORMAT_ALPHA(pixels->format->format);
-  if (keyed) SDL_SetColorKey(pixels, SDL_TRUE, SDL_MapRGB(pixels->format, 0, 0, 0));
-  entry.item.Opaque = !keyed && FullyOpaque(pixels);
-  entry.item.Texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-  entry.item.Width = pixels->w;
-  entry.item.Height = pixels->h;
-  SDL_FreeSurface(pixels);
-  if (entry.item.Texture == nullptr) return false;
+  entry.made = true;
+  if (decoded.pixels == nullptr) return;
+  entry.item.Opaque = decoded.opaque;
+  entry.item.Texture = SDL_CreateTextureFromSurface(renderer_, decoded.pixels);
+  entry.item.Width = decoded.pixels->w;
+  entry.item.Height = decoded.pixels->h;
+  SDL_FreeSurface(decoded.pixels);
+  if (entry.item.Texture == nullptr) return;
   SDL_SetTextureBlendMode(entry.item.Texture, SDL_BLENDMODE_BLEND);
   // Zoomed pictures (the sun disk, stretched screens) look better filtered.
   SDL_SetTextureScaleMode(entry.item.Texture, SDL_ScaleModeLinear);
-  return true;
+}
+
+const ImageItem* ImageList::Ready(Entry& entry) const {
+  if (!entry.made) {
+    Decode(entry);
+    MakeTexture(entry, std::exchange(entry.pending, DecodedPicture{}));
+  }
+  return entry.item.Texture != nullptr ? &entry.item : nullptr;
+}
+
+// Decodes and makes the texture at once, on the calling thread.
+bool ImageList::Load(Entry& entry) {
+  MakeTexture(entry, DecodePicture(source_, entry.item.Name, entry.black_is_clear));
+  return entry.item.Texture != nullptr;
 }
 
 const ImageItem* ImageList::Item(int index) const {
   for (const auto& entry : entries_) {
-    if (entry->index == index) return entry->item.Texture != nullptr ? &entry->item : nullptr;
+    if (entry->index == index) return Ready(*entry);
   }
   return nullptr;
 }
 
 const ImageItem* ImageList::Find(std::string_view name) const {
   for (const auto& entry : entries_) {
-    if (SameName(entry->item.Name, name)) {
-      return entry->item.Texture != nullptr ? &entry->item : nullptr;
-    }
+    if (SameName(entry->item.Name, name)) return Ready(*entry);
   }
   return nullptr;
 }
@@ -183,7 +218,10 @@ void ImageList::SetFrameWidth(std::string_view name, int width) {
 }
 
 void ImageList::Reload() {
-  for (auto& entry : entries_) Load(*entry);
+  // Pictures not yet made into textures are made from their decoded pixels when looked up.
+  for (auto& entry : entries_) {
+    if (entry->made) Load(*entry);
+  }
 }
 
 }  // namespace zolbrant

@@ -1,12 +1,15 @@
 #pragma once
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/image_item.h"
@@ -23,6 +26,10 @@ PictureSource EmbeddedArtwork();
 // Every picture the game draws, loaded once into the renderer. Symbols are found by their id
 // (the picture's index), everything else by name, ignoring case. A picture that is missing or
 // cannot be decoded is simply not there: lookups give null and drawing it draws nothing.
+//
+// Decoding every picture takes far longer than showing the first screen, so the pictures are
+// decoded on a thread of their own from the start, and each becomes a texture when it is first
+// looked up; a lookup that comes before the thread has got to its picture decodes it itself.
 class ImageList {
  public:
   ImageList(SDL_Renderer* renderer, PictureSource source);
@@ -48,17 +55,36 @@ class ImageList {
   void Reload();
 
  private:
+  // A picture decoded but not yet a texture (null pixels: none, or not decodable).
+  struct DecodedPicture {
+    SDL_Surface* pixels = nullptr;
+    bool opaque = false;
+  };
   struct Entry {
     ImageItem item;
     int index = -1;               // symbol id, or -1 for pictures found by name
     bool black_is_clear = false;  // pictures without an alpha channel see through black
+    // Decoded once, by the decoding thread or by the first lookup, whichever comes first.
+    std::once_flag decoded;
+    DecodedPicture pending;
+    bool made = false;  // the texture was made (or could not be); the program's thread only
   };
+  static DecodedPicture DecodePicture(const PictureSource& source, const std::string& name,
+                                      bool black_is_clear);
   ImageItem* FindMutable(std::string_view name);
+  void Decode(Entry& entry) const;
+  // Makes the entry's texture from the decoded picture, which it frees.
+  void MakeTexture(Entry& entry, DecodedPicture decoded) const;
+  // The entry for a lookup, its texture made first if need be. Lookups are const to callers;
+  // the entries are owned through pointers and change only as they get their textures.
+  const ImageItem* Ready(Entry& entry) const;
   bool Load(Entry& entry);
 
   SDL_Renderer* renderer_;
   PictureSource source_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::atomic<bool> closing_{false};
+  std::thread decoder_;
 };
 
 }  // namespace zolbrant

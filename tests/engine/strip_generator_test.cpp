@@ -149,5 +149,42 @@ TEST(FastStripDraw, KeepsTheRulesOfEveryStrip) {
   EXPECT_GT(words, 0u);
 }
 
+// The draw that skips counting attempts must take the same words to the same strips as the one
+// that counts them, also when a strip takes more words than the bound and is drawn again.
+TEST(FastStripDraw, CountsAttemptsOnlyWhereTheyCouldMatterWithoutChangingAStrip) {
+  SymbolCounts five_symbols{};  // at least one acceptable symbol, often only one: many words
+  for (int j = 1; j <= 5; ++j) five_symbols[j] = 60;
+  SymbolCounts scarce{};  // runs out of symbols part way through the strip
+  for (int j = 1; j <= kLastDrawnSymbol; ++j) scarce[j] = 2;
+  const std::vector<SymbolCounts> limits = {kNormalMaxCounts, kFourthGameMaxCounts, five_symbols,
+                                            scarce};
+  const std::vector<std::uint64_t> bounds = {kWordsWithinAttemptBudget, 0, 40, 70};
+
+  Random setup(11);
+  for (const SymbolCounts& max : limits) {
+    for (std::uint64_t bound : bounds) {
+      for (int run = 0; run < 300; ++run) {
+        ReelStrip old_strip{};
+        for (int k = 1; k <= kStripLength; ++k) old_strip[k] = setup.RandInt(14) + 1;
+        const int position = setup.RandInt(kStripLength);
+        Random skipping(setup.Next());
+        Random counting = skipping;
+        ReelStrip skipped = old_strip;
+        ReelStrip counted = old_strip;
+        std::uint64_t skipped_words = 0;
+        std::uint64_t counted_words = 0;
+        const int skipped_settled =
+            FastDrawStrip(skipping, skipped, max, position, skipped_words, bound);
+        const int counted_settled =
+            FastDrawStripCountingAttempts(counting, counted, max, position, counted_words);
+        ASSERT_EQ(skipped_settled, counted_settled) << "bound " << bound << " run " << run;
+        ASSERT_EQ(skipped, counted) << "bound " << bound << " run " << run;
+        ASSERT_EQ(skipped_words, counted_words) << "bound " << bound << " run " << run;
+        ASSERT_EQ(skipping.Next(), counting.Next()) << "bound " << bound << " run " << run;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zolbrant

@@ -37,6 +37,38 @@ TEST_F(CanvasTest, MissingPicturesAndFramesDrawNothing) {
   EXPECT_EQ(Read(Surface::Reel).At(10, 10), SymbolColour(kWildcard, 14));
 }
 
+// Pictures are decoded behind the first screen and made into textures when first looked up:
+// whichever comes first, the decoding thread or the lookup, each comes out whole, and after the
+// renderer loses its textures they come back, looked up before or not.
+TEST_F(CanvasTest, PicturesDecodedBehindTheFirstScreenComeOutWhole) {
+  const std::vector<std::pair<std::string, SDL_Point>> sizes = {{"LargeSundisk", {566, 568}},
+                                                                {"Flower feature", {800, 600}},
+                                                                {"Buttons", {800, 1170}},
+                                                                {"GameBG", {800, 600}},
+                                                                {"RS", {5, 801}},
+                                                                {"Flasher", {135, 128}},
+                                                                {"King", {135, 128}}};
+  for (int lost_after : {0, 3, 7}) {
+    SCOPED_TRACE(lost_after);
+    ImageList images(Surfaces().Renderer(), pictures_.Source());
+    // From the end of the list back, so lookups meet pictures the thread has not reached.
+    for (int i = 0; i < lost_after; ++i) {
+      const ImageItem* item = images.Find(sizes[static_cast<std::size_t>(i)].first);
+      ASSERT_NE(item, nullptr) << sizes[static_cast<std::size_t>(i)].first;
+    }
+    images.Reload();
+    for (const auto& [name, size] : sizes) {
+      const ImageItem* item = images.Find(name);
+      ASSERT_NE(item, nullptr) << name;
+      EXPECT_EQ(item->Width, size.x) << name;
+      EXPECT_EQ(item->Height, size.y) << name;
+    }
+    Surfaces().Fill(Surface::Reel, kBlack);
+    Surfaces().DrawItem(Surface::Reel, images.Item(kKing), 0, 0, 0);
+    EXPECT_EQ(Read(Surface::Reel).At(10, 10), SymbolColour(kKing));
+  }
+}
+
 TEST_F(CanvasTest, TheCardPicturesAreCutAtTheWidthsTheGameSetsWhateverTheyStore) {
   static const std::vector<std::uint8_t> cards = [] {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 420, 60, 32, SDL_PIXELFORMAT_RGBA32);

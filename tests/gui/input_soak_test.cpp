@@ -38,13 +38,19 @@ class MoneyBooks final : public GameServices {
     if (running_ > 0) ++overlaps_;
     ++running_;
     turnover_at_start_ = s_->HistoryTurnover;
+    win_at_start_ = s_->CurrentWin;
   }
   void PaidGameEnded() override {
     --running_;
     ++games_;
-    // A game closed before it took its bet has no win of its own: the meter still shows the
-    // last one's.
-    if (s_->HistoryTurnover != turnover_at_start_) wins_ += s_->CurrentWin;
+    if (s_->HistoryTurnover != turnover_at_start_) {
+      // It collected the last win and took its bet: the meter holds its own win.
+      wins_ += s_->CurrentWin;
+    } else {
+      // No bet: closed before it took one (the meter still shows the last win), or the free
+      // games kept from the last start played on, adding to the meter.
+      wins_ += s_->CurrentWin - win_at_start_;
+    }
     Check("after game " + std::to_string(games_));
   }
 
@@ -66,6 +72,7 @@ class MoneyBooks final : public GameServices {
   double opening_ = 0;
   double turnover_ = 0;
   double turnover_at_start_ = 0;
+  double win_at_start_ = 0;
   double wins_ = 0;
   std::int64_t games_ = 0;
   int running_ = 0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/startup_trace.h"
+
 namespace zolbrant {
 namespace {
 
@@ -380,7 +382,7 @@ void Canvas::Compose() {
 void Canvas::Present(Surface surface) {
   Compose();
   SDL_RenderPresent(renderer_);
-  ++frames_presented_;
+  if (++frames_presented_ == 1) TraceStartup("first-frame");
   if (!paced_ || (surface == Surface::Reel && !reel_blank_wait_)) {
     pacer_.Reset();
     return;
@@ -398,7 +400,7 @@ void Canvas::SetReelVerticalBlankWait(bool wait) {
 void Canvas::Refresh() {
   Compose();
   SDL_RenderPresent(renderer_);
-  ++frames_presented_;
+  if (++frames_presented_ == 1) TraceStartup("first-frame");
 }
 
 std::vector<std::uint32_t> Canvas::ReadSurface(Surface surface) {

@@ -86,6 +86,12 @@ bool GameWindow::Open(const WindowOptions& options, std::string* error) {
     return false;
   }
 
+  // A software renderer asked for by name also draws to the window directly: through the
+  // window's own GL framebuffer every frame would cost about as much again.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked != nullptr && SDL_strcasecmp(asked, "software") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   // The renderer first: making an accelerated one may re-create the window, which would
   // forget a place and size given before.
   renderer_ = SDL_CreateRenderer(
