@@ -122,8 +122,8 @@ TEST(GameInProgress, TheFlowerScreenHasNoMetersAndTheFreeGamesGoOnShowingTimesTw
                   [&f, &no_meters] { no_meters.push_back(f.session.FlowerBonusRunning); });
   f.host.PostWhen(
       [&f] {
-        const std::string& last = f.screen.FeatureLabels.back();
-        return f.FlowerGamesOver() && last.ends_with(" Free Games Remaining.");
+        return f.FlowerGamesOver() &&
+               f.screen.FeatureLabels.back().ends_with(" Free Games Remaining.");
       },
       [&f, &multiplier_after] { multiplier_after = f.screen.MultiplierTexts.back(); });
   f.cycle->Prestartgame();
