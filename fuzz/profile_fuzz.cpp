@@ -38,7 +38,7 @@ const std::string& GameFolder() {
 }
 
 // The input in three parts after a flags byte (bit 0: a file, bit 1: a store copy) and two bytes
-// of file length: the file, the store copy, and the last 33 bytes as the play in progress.
+// of file length: the file, the store copy, and the last 37 bytes as the play in progress.
 struct Parts {
   std::span<const std::uint8_t> File, Copy, Play;
   bool HasFile = false, HasCopy = false;
@@ -58,7 +58,7 @@ Parts Split(std::span<const std::uint8_t> bytes) {
   const std::size_t file_size = std::min(bytes.size(), cut);
   parts.File = bytes.first(file_size);
   const auto rest = bytes.subspan(file_size);
-  const std::size_t copy_size = rest.size() > 33 ? rest.size() - 33 : rest.size();
+  const std::size_t copy_size = rest.size() > 37 ? rest.size() - 37 : rest.size();
   parts.Copy = rest.first(copy_size);
   parts.Play = rest.subspan(copy_size);
   parts.HasFile = (flags & 1) != 0;
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!profile.LoadPlayerProfile()) std::abort();
   if (session.BetPerLine == 0 || session.BestGameWin < 100 || session.BestFeatureWin < 100 ||
       !(session.AutoplayCutoff > kLowestAutoplayCutoff) || session.CurrentWin < 0 ||
-      session.FreeGamesRemaining < 0) {
+      session.FreeGamesRemaining < 0 || session.SuspendedFreeGames < 0) {
     std::abort();
   }
   TTeleDyne loaded;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/game_cycle.h"
 #include "engine/reels.h"
@@ -50,7 +51,12 @@ void TZolbrant::StartFreeGames() {
 }
 
 void TZolbrant::ResumeFreeGames() {
-  RunFreeGames(session_.FreeGamesRemaining, session_.WinMultiplier, false);
+  GameSession& s = session_;
+  if (s.FreeGamesRemaining > 0) RunFreeGames(s.FreeGamesRemaining, s.WinMultiplier, false);
+  // The feature's own games, held back by a flower bonus, go on at the feature's multiplier.
+  if (s.SuspendedFreeGames > 0) {
+    RunFreeGames(std::exchange(s.SuspendedFreeGames, 0), kFreeGamesMultiplier, false);
+  }
 }
 
 void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool new_award) {
@@ -189,7 +195,9 @@ void TZolbrant::RunFlowerBonus() {
   const int cells = s.ReelCount * s.RowCount;
 
   screen.ShowMultiplierLabel(false);
-  saved_free_games_ = s.FreeGamesRemaining;
+  // Held back in the session, so a save during the bonus keeps them apart from the flower games.
+  s.SuspendedFreeGames = s.FreeGamesRemaining;
+  s.FreeGamesRemaining = 0;
   // The interrupted free game goes on with its own window: its sun effects are still to run.
   const auto saved_strips = s.ReelStrips;
   const auto saved_reels = s.ReelStates;
@@ -243,7 +251,7 @@ void TZolbrant::RunFlowerBonus() {
   cycle_.UpdatePayout(s.CurrentWin);
   cycle_.clock().Wait(500);
 
-  s.FreeGamesRemaining = saved_free_games_;
+  s.FreeGamesRemaining = std::exchange(s.SuspendedFreeGames, 0);
   if (s.FreeGamesRemaining > 0) s.InFeature = true;
   s.ReelStrips = saved_strips;
   s.ReelStates = saved_reels;

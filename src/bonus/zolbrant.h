@@ -27,7 +27,7 @@ class TZolbrant {
   // Three or more Scatters in a paid game: 20 free games at double pays.
   void StartFreeGames();
   // Plays the free games a quit or a crash interrupted (FreeGamesRemaining at WinMultiplier), as
-  // the rest of the same feature.
+  // the rest of the same feature, then the feature's games a flower bonus held back.
   void ResumeFreeGames();
   // Counts `count` awarded games up on the feature caption, one game per step.
   void CountUpAward(std::int32_t count, std::string_view suffix, std::string_view soundName);
@@ -47,7 +47,7 @@ class TZolbrant {
   bool RespinsRunning() const { return respins_running_; }
   bool FlowerGamesRunning() const;
   std::int32_t FlowerSymbol() const { return flower_symbol_; }
-  std::int32_t SavedFreeGames() const { return saved_free_games_; }
+  std::int32_t SavedFreeGames() const { return session_.SuspendedFreeGames; }
   const HeldFlowerCells& HeldFlowers() const { return held_flowers_; }
   const WildDropRows& DropRows() const { return wild_drop_rows_; }
 
@@ -63,7 +63,6 @@ class TZolbrant {
   GameSession& session_;
   bool respins_running_ = false;
   std::int32_t flower_symbol_ = kFlower;
-  std::int32_t saved_free_games_ = 0;
   WildDropRows wild_drop_rows_{};
   HeldFlowerCells held_flowers_{};
 };

@@ -111,7 +111,7 @@ void GameCycle::Prestartgame() {
   UpdatePayout(session_.CurrentWin);
   presenter_.ParkOptionsPanel();
   if (session_.InFeature || session_.SpinInProgress || session_.GambleActive) return;
-  if (session_.FreeGamesRemaining > 0) {
+  if (session_.FreeGamesRemaining > 0 || session_.SuspendedFreeGames > 0) {
     // Free games kept from a feature that a quit or a crash interrupted: they come first.
     bonus_->ResumeFreeGames();
     return;

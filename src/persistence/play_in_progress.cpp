@@ -15,8 +15,9 @@ constexpr std::size_t kWinAt = 12;          // f64
 constexpr std::size_t kRemainingAt = 20;    // i32
 constexpr std::size_t kMultiplierAt = 24;   // i32
 constexpr std::size_t kFlowerGamesAt = 28;  // u8
-constexpr std::size_t kChecksumAt = 29;     // u32 over bytes 0 .. 28
-constexpr std::size_t kSize = 33;
+constexpr std::size_t kSuspendedAt = 29;    // i32
+constexpr std::size_t kChecksumAt = 33;     // u32 over bytes 0 .. 32
+constexpr std::size_t kSize = 37;
 
 // Far above anything one game and its feature can pay.
 constexpr double kHighestWin = 1e12;
@@ -44,6 +45,7 @@ Bytes EncodePlayInProgress(const PlayInProgress& play) {
   w.I32(kRemainingAt, play.FreeGamesRemaining);
   w.I32(kMultiplierAt, play.WinMultiplier);
   w.U8(kFlowerGamesAt, play.FlowerGamesRunning ? 1 : 0);
+  w.I32(kSuspendedAt, play.SuspendedFreeGames);
   w.I32(kChecksumAt, static_cast<std::int32_t>(Checksum(bytes)));
   return bytes;
 }
@@ -58,9 +60,11 @@ std::optional<PlayInProgress> DecodePlayInProgress(std::span<const std::uint8_t>
   play.FreeGamesRemaining = r.I32(kRemainingAt);
   play.WinMultiplier = r.I32(kMultiplierAt);
   play.FlowerGamesRunning = r.U8(kFlowerGamesAt) == 1;
+  play.SuspendedFreeGames = r.I32(kSuspendedAt);
   const bool sane = std::isfinite(play.Win) && play.Win >= 0 && play.Win <= kHighestWin &&
                     play.FreeGamesRemaining >= 0 && play.FreeGamesRemaining <= kMostFreeGames &&
                     play.WinMultiplier >= 1 && play.WinMultiplier <= kHighestMultiplier &&
+                    play.SuspendedFreeGames >= 0 && play.SuspendedFreeGames <= kMostFreeGames &&
                     r.U8(kFlowerGamesAt) <= 1;
   if (!sane) return std::nullopt;
   return play;

@@ -17,6 +17,7 @@ struct PlayInProgress {
   std::int32_t FreeGamesRemaining = 0;  // free games still to play
   std::int32_t WinMultiplier = 1;
   bool FlowerGamesRunning = false;
+  std::int32_t SuspendedFreeGames = 0;  // the feature's games a flower bonus holds back
   friend bool operator==(const PlayInProgress&, const PlayInProgress&) = default;
 };
 

@@ -262,9 +262,9 @@ void PlayerProfile::SPP() {
 
   // The store first: its copy and the play in progress land together, so a crash before the
   // file leaves the store newest and whole, and the load takes it.
-  const Bytes play =
-      EncodePlayInProgress({generation_, session_.CurrentWin, session_.FreeGamesRemaining,
-                            session_.WinMultiplier, session_.FlowerGamesRunning});
+  const Bytes play = EncodePlayInProgress(
+      {generation_, session_.CurrentWin, session_.FreeGamesRemaining, session_.WinMultiplier,
+       session_.FlowerGamesRunning, session_.SuspendedFreeGames});
   bool store_failed = false;
   if (!name.empty() && (store_behind_ || play != saved_play_)) {
     std::vector<KeyedStore::Value> values;
@@ -363,6 +363,7 @@ void PlayerProfile::RestorePlay(std::int64_t generation) {
   session_.DisplayedWin = play->Win;
   session_.FreeGamesRemaining = play->FreeGamesRemaining;
   session_.WinMultiplier = play->WinMultiplier;
+  session_.SuspendedFreeGames = play->SuspendedFreeGames;
   saved_play_ = *bytes;
 }
 

@@ -94,6 +94,43 @@ TEST(FreeGames, KeptFreeGamesArePlayedOnTheNextSpinWithoutABet) {
   EXPECT_EQ(f.session.GamesPlayed, 1);
 }
 
+TEST(FreeGames, FlowerGamesCutShortGoOnThenTheFeatureTheyHeldBack) {
+  FeatureRun f;
+  f.session.FreeGamesRemaining = 3;  // flower games, as a restart finds them
+  f.session.WinMultiplier = 3;
+  f.session.SuspendedFreeGames = 4;  // the feature's own games, held back
+  std::vector<std::string> multipliers;
+  f.services.OnSave = [&] {
+    if (f.session.InFeature && f.session.FreeGamesRemaining + f.session.SuspendedFreeGames > 7) {
+      ADD_FAILURE() << "a save counts a game twice";
+    }
+  };
+  f.cycle->Prestartgame();
+  EXPECT_EQ(f.layouts, 3 + 4);
+  EXPECT_EQ(f.session.GamesPlayed, 0);
+  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
+  EXPECT_EQ(f.session.SuspendedFreeGames, 0);
+  const auto& texts = f.screen.MultiplierTexts;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), " x 3 "), texts.end());
+  EXPECT_EQ(texts.back(), " x 2 ");
+}
+
+// While the flower bonus runs, a save holds the flower games and the feature's held-back games
+// apart, never the same games twice.
+TEST(FlowerBonus, SavesNeverCountTheFeaturesGamesTwice) {
+  FeatureRun f;
+  f.windows = {WithScatters(3), kLosingWindow, WithFlowers(4)};
+  int during_bonus = 0;
+  f.services.OnSave = [&] {
+    if (f.session.SuspendedFreeGames == 0) return;
+    ++during_bonus;
+    EXPECT_LE(f.session.FreeGamesRemaining, 15) << "only flower games, not the feature's too";
+  };
+  f.cycle->Prestartgame();
+  EXPECT_GT(during_bonus, 0);
+  EXPECT_EQ(f.session.SuspendedFreeGames, 0);
+}
+
 TEST(FreeGames, ScattersInAFreeGameAddFiveGamesEachAndPayDouble) {
   FeatureRun f;
   f.windows = {WithScatters(3), kLosingWindow, kLosingWindow,
