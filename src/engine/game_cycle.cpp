@@ -112,8 +112,9 @@ void GameCycle::Prestartgame() {
   presenter_.ParkOptionsPanel();
   if (session_.InFeature || session_.SpinInProgress || session_.GambleActive) return;
   if (session_.FreeGamesRemaining > 0 || session_.SuspendedFreeGames > 0) {
-    // Free games kept from a feature that a quit or a crash interrupted: they come first.
-    bonus_->ResumeFreeGames();
+    // Free games kept from a feature that a quit or a crash interrupted: they come first, as
+    // a game of their own that nothing else may start inside.
+    RunAsOneGame([this] { bonus_->ResumeFreeGames(); });
     return;
   }
   if (!services_.CanTakeBets()) {
@@ -129,7 +130,7 @@ void GameCycle::RequestSpin() {
   if (!session_.InFeature && !session_.SpinInProgress) Prestartgame();
 }
 
-void GameCycle::StartGame() {
+void GameCycle::RunAsOneGame(const std::function<void()>& steps) {
   if (game_in_progress_) return;
   game_in_progress_ = true;
   services_.PaidGameStarting();
@@ -142,7 +143,14 @@ void GameCycle::StartGame() {
       cycle.services_.PaidGameEnded();
     }
   } finished{*this};
+  steps();
+}
 
+void GameCycle::StartGame() {
+  RunAsOneGame([this] { PlayPaidGame(); });
+}
+
+void GameCycle::PlayPaidGame() {
   gamble_.BeginNewGame();
   presenter_.RaisePanelsForSpin();
   host_.EnableTimer(GameTimer::Auto, false);

@@ -140,6 +140,11 @@ class GameCycle final : private EvaluationHooks {
   void CollectAndBet();
   // A game that did not end normally leaves no spin or feature behind it.
   void AbandonGame();
+  // Runs steps as one game: from here to their end no other game starts, and the services
+  // hear where it starts and ends (also when it unwinds).
+  void RunAsOneGame(const std::function<void()>& steps);
+  // A paid game's steps: collect, bet, spin, the feature and the saves.
+  void PlayPaidGame();
   void StepReels(const ReelFlags& spin);
   void StopReelsDirectly(const ReelFlags& spin);
   void AutoTimerTimer();

@@ -56,6 +56,29 @@ TEST(GameInProgress, HoldingSpinThroughAGameStartsNoOtherAndKeepsItsFreeGames) {
   EXPECT_FALSE(f.cycle->GameInProgress());
 }
 
+// Free games kept from a quit play on as a game of their own: Space held through them starts no
+// paid game inside, and the watchers see one game from their start to their end.
+TEST(GameInProgress, KeptFreeGamesAreOneGameThatNothingStartsInside) {
+  CycleFixture f;
+  f.session.Credits = 10000;
+  f.session.FreeGamesRemaining = 5;  // as a restart after a quit mid-feature finds them
+  f.session.WinMultiplier = 2;
+  bool held = true;
+  bool busy_throughout = true;
+  WhileHeld(f.host, held, [&f, &busy_throughout] {
+    if (f.session.InFeature && !f.cycle->GameInProgress()) busy_throughout = false;
+    f.cycle->RequestSpin();
+  });
+  f.cycle->Prestartgame();
+  held = false;
+
+  EXPECT_TRUE(busy_throughout);
+  EXPECT_EQ(f.session.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Credits, 10000);
+  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
+  EXPECT_FALSE(f.cycle->GameInProgress());
+}
+
 // Three Scatters, then a first free game whose window holds four Flowers and a GoldSun in the
 // middle of reel 3: the flower bonus runs inside that free game, which then goes on.
 struct FlowerBonusInTheFirstFreeGame : CycleFixture {
