@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <memory>
+
+#include "support/temp_folder.h"
 
 namespace zolbrant {
 namespace {
@@ -25,15 +26,6 @@ TEST(Help, TheAddressEscapesWhatAnAddressCannotHold) {
 // took the page, 3 when no browser was found.
 class HelpOpenerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zolbrant-help-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   std::string Opener(int status) {
     const fs::path path = dir_ / ("opener-" + std::to_string(status));
     std::ofstream(path) << "#!/bin/sh\nexit " << status << "\n";
@@ -50,7 +42,8 @@ class HelpOpenerTest : public ::testing::Test {
     if (answer.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return answer.get();
     return false;
   }
-  fs::path dir_;
+  test_data::TempFolder folder_{"zolbrant-help"};
+  const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(HelpOpenerTest, ThePlayerIsToldOnlyWhenNoBrowserShowsThePage) {

@@ -1,12 +1,13 @@
 #include "platform/system/folder_lock.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <thread>
+
+#include "support/temp_folder.h"
 
 namespace zolbrant {
 namespace {
@@ -16,16 +17,8 @@ using Result = FolderLock::Result;
 
 class FolderLockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zolbrant-lock-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  test_data::TempFolder folder_{"zolbrant-lock"};
+  const fs::path& dir_ = folder_.Path();
 };
 
 // Each lock opens the file on its own, as a second copy of the program does, so two locks in
