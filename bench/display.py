@@ -12,6 +12,16 @@ def set_render_driver(env, name):
         env["SDL_RENDER_DRIVER"] = name
 
 
+def stop(process, timeout):
+    """Asks a process to end, and makes it end when it has not after timeout seconds."""
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 @contextlib.contextmanager
 def private_display(use_xvfb, env):
     """Sets env up for the display asked for; with use_xvfb, runs Xvfb for as long as needed."""
@@ -38,9 +48,4 @@ def private_display(use_xvfb, env):
         env["DISPLAY"] = ":" + number
         yield
     finally:
-        server.terminate()
-        try:
-            server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            server.wait()
+        stop(server, 10)

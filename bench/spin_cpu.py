@@ -25,7 +25,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
-from display import private_display, set_render_driver  # noqa: E402
+from display import private_display, set_render_driver, stop  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 # One clock tick over the idle time is the most /proc can tell from 0.
@@ -102,12 +102,7 @@ def main():
             press(env, "a")
     finally:
         if game_process is not None and game_process.poll() is None:
-            game_process.terminate()
-            try:
-                game_process.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                game_process.kill()
-                game_process.wait()
+            stop(game_process, 30)
         shutil.rmtree(work, ignore_errors=True)
 
     idle_percent = 100 * idle_ticks / TICKS / idle_seconds
