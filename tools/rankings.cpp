@@ -11,6 +11,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -168,15 +169,24 @@ int main(int argc, char** argv) {
   }
 
   std::atomic<bool> signalled{false};
-  std::thread stopper([&server, &signalled, stop_signals] {
+  std::atomic<bool> listen_ended{false};
+  std::thread stopper([&server, &signalled, &listen_ended, stop_signals] {
     int signal = 0;
     sigwait(&stop_signals, &signal);
     signalled = true;
-    server.stop();
+    // A signal can arrive before the listen loop runs, and a stop only takes hold once it does.
+    while (!listen_ended) {
+      if (server.is_running()) {
+        server.stop();
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
   std::cout << "zolbrant-rankings listening on http://" << options->Host << ":" << port
             << " (database " << options->Db << ")" << std::endl;
   const bool clean = server.listen_after_bind();
+  listen_ended = true;
   // listen ended on its own (not by a signal): wake the signal thread so it can be joined.
   if (!signalled) pthread_kill(stopper.native_handle(), SIGTERM);
   stopper.join();
