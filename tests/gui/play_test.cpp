@@ -261,12 +261,18 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   PushKey(SDLK_F2);
   Pump();
   ASSERT_TRUE(Program().MenuScreen().Showing);
-  // STATISTICS and HIGH SCORES have no screens yet: they do not answer.
-  for (const int y : {290, 355}) {
-    ClickMain(400, y);
-    Pump();
-    EXPECT_TRUE(Program().MenuScreen().Showing) << y;
-  }
+  // STATISTICS has no screen yet: it does not answer.
+  ClickMain(400, 290);
+  Pump();
+  EXPECT_TRUE(Program().MenuScreen().Showing);
+  // HIGH SCORES shows the top ten over the menu screen; a click goes back to it.
+  ClickMain(400, 355);
+  Pump();
+  EXPECT_TRUE(Program().TopTenShown());
+  ClickMain(400, 355);
+  Pump();
+  EXPECT_FALSE(Program().TopTenShown());
+  EXPECT_TRUE(Program().MenuScreen().Showing);
   ClickMain(400, 550);  // EXIT
   EXPECT_TRUE(PumpAndClose());
 }
