@@ -105,9 +105,9 @@ TEST_F(HighScoresTest, SendingDuringASpinOnlyAsksToWait) {
 
 TEST_F(HighScoresTest, TheBestWinGoesToALocalServerAndItsReplyIsShown) {
   int port = 0;
-  const auto server = test_data::StartRankingServer(
-      std::string(ZOLBRANT_BINARY_DIR) + "/tools/zolbrant-rankings",
-      (folder_ / "rankings.db").string(), port);
+  const auto server =
+      test_data::StartRankingServer(std::string(ZOLBRANT_BINARY_DIR) + "/tools/zolbrant-rankings",
+                                    (folder_ / "rankings.db").string(), port);
   ASSERT_GT(port, 0);
   std::ofstream(folder_ / "ranking.cfg") << "host=127.0.0.1:" << port << "\n";
   ASSERT_TRUE(Start());
@@ -121,11 +121,11 @@ TEST_F(HighScoresTest, TheBestWinGoesToALocalServerAndItsReplyIsShown) {
   for (int n = 0; n < 100 && !Program().ScoreSendingEnabled(); ++n) {
     Program().Host().PumpMessages(true);
   }
-  EXPECT_THAT(boxes_, ElementsAre(std::string(kAccountCodePrompt),
-                                  std::string(kAccountCodeRuleMessage),
-                                  std::string(kAccountCodePrompt),
-                                  "Congratulations! Your score of 5000 is ranked number 1 in this "
-                                  "season's rankings (1 player)."));
+  EXPECT_THAT(boxes_,
+              ElementsAre(std::string(kAccountCodePrompt), std::string(kAccountCodeRuleMessage),
+                          std::string(kAccountCodePrompt),
+                          "Congratulations! Your score of 5000 is ranked number 1 in this "
+                          "season's rankings (1 player)."));
   EXPECT_FALSE(Program().Window().NewBestShown());
   EXPECT_FALSE(HasMenu("H"));
   EXPECT_THAT(Program().Caption(), Not(HasSubstr(" *")));

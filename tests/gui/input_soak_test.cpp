@@ -82,11 +82,10 @@ class MoneyBooks final : public GameServices {
 
 // The keys of the key table a player may press; Pause and the score-sending keys (F5, S), whose
 // boxes wait for the player, are left out.
-constexpr SDL_Keycode kKeys[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_F1,
-                                 SDLK_F2,     SDLK_F3,       SDLK_F4,    SDLK_F6,     SDLK_F7,
-                                 SDLK_F8,     SDLK_F9,       SDLK_F10,   SDLK_F11,    SDLK_F12,
-                                 SDLK_a,      SDLK_b,        SDLK_m,     SDLK_o,      SDLK_u,
-                                 SDLK_w};
+constexpr SDL_Keycode kKeys[] = {
+    SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_F1, SDLK_F2,  SDLK_F3,
+    SDLK_F4,     SDLK_F6,       SDLK_F7,    SDLK_F8,     SDLK_F9, SDLK_F10, SDLK_F11,
+    SDLK_F12,    SDLK_a,        SDLK_b,     SDLK_m,      SDLK_o,  SDLK_u,   SDLK_w};
 
 class InputSoakTest : public PlayTest {
  protected:

@@ -40,8 +40,7 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
   EXPECT_THAT(ItemCaptions(menus[2]),
               ElementsAre("View my top 10 highscores", "-", "Play in Ultrafast Plus Mode",
                           "Wincounter On", "&Hide Game Menus"));
-  EXPECT_THAT(ItemCaptions(menus[3]),
-              ElementsAre("&Send my high scores to online rankings     "));
+  EXPECT_THAT(ItemCaptions(menus[3]), ElementsAre("&Send my high scores to online rankings     "));
   EXPECT_THAT(ItemCaptions(menus[4]),
               ElementsAre("Game Help", "-", "&About Quorvex \xC2\xAE [v.18.020708]"));
 
@@ -90,14 +89,14 @@ TEST(MainMenuTest, EveryItemMakesItsRequest) {
   sending = true;  // a submission is out: both send items wait for it
   EXPECT_FALSE(menu.Enabled(MenuCommand::SendHighScores));
   EXPECT_FALSE(menu.Enabled(MenuCommand::SendNewBest));
-  EXPECT_THAT(commands.Made,
-              ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame",
-                          "ShowPaytable", "ShowPaylines(1,5)", "ShowPaylines(6,10)",
-                          "ShowPaylines(11,15)", "ShowPaylines(16,20)", "ShowPaylines(1,20)",
-                          "ShowHighScores", "ToggleUltrafast", "ToggleWinCounter", "RemoveMainMenu",
-                          "SendHighScores", "GameHelp", "AboutBox", "SendHighScores",
-                          "DisallowFeatures", "ShowLastWin", "ChangeNumberOfScatters",
-                          "ShowGameType", "ShowFeatureType", "ShowFeatureStatus"));
+  EXPECT_THAT(
+      commands.Made,
+      ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame", "ShowPaytable",
+                  "ShowPaylines(1,5)", "ShowPaylines(6,10)", "ShowPaylines(11,15)",
+                  "ShowPaylines(16,20)", "ShowPaylines(1,20)", "ShowHighScores", "ToggleUltrafast",
+                  "ToggleWinCounter", "RemoveMainMenu", "SendHighScores", "GameHelp", "AboutBox",
+                  "SendHighScores", "DisallowFeatures", "ShowLastWin", "ChangeNumberOfScatters",
+                  "ShowGameType", "ShowFeatureType", "ShowFeatureStatus"));
 }
 
 class MenusTest : public PlayTest {

@@ -112,16 +112,18 @@ class RankingsEndToEnd : public testing::Test {
 };
 
 TEST_F(RankingsEndToEnd, TheGameRanksItsBestWinsAndFollowsANewSeason) {
-  EXPECT_EQ(SendBest(1234.5), std::string(kRefusedMessage) +
-                                  "Refused: the score does not match the game's own record of it.\n");
+  EXPECT_EQ(SendBest(1234.5),
+            std::string(kRefusedMessage) +
+                "Refused: the score does not match the game's own record of it.\n");
   EXPECT_EQ(answered, 0);
   EXPECT_EQ(SendBest(2000),
             "Congratulations! Your score of 2000 is ranked number 1 in this season's rankings "
             "(1 player).");
   EXPECT_NE(Page().find("<td>anna</td><td class=\"n\">2000</td>"), std::string::npos);
   account.SetAccountCode("bert");
-  EXPECT_EQ(SendBest(2500), "Congratulations! Your score of 2500 is ranked number 1 in this "
-                            "season's rankings (2 players).");
+  EXPECT_EQ(SendBest(2500),
+            "Congratulations! Your score of 2500 is ranked number 1 in this "
+            "season's rankings (2 players).");
   account.SetAccountCode("anna");
   EXPECT_EQ(SendBest(2600),
             "Congratulations! Your score of 2600 is ranked number 1 in this season's rankings "
@@ -136,8 +138,9 @@ TEST_F(RankingsEndToEnd, TheGameRanksItsBestWinsAndFollowsANewSeason) {
   EXPECT_EQ(scores->Token, 2);
   EXPECT_EQ(scores->TokenText, "Season 7");
   EXPECT_EQ(session.BestGameWin, 0);  // cleared by the new season
-  EXPECT_EQ(SendBest(300), "Congratulations! Your score of 300 is ranked number 1 in this "
-                           "season's rankings (1 player).");
+  EXPECT_EQ(SendBest(300),
+            "Congratulations! Your score of 300 is ranked number 1 in this "
+            "season's rankings (1 player).");
   const std::string page = Page();
   EXPECT_NE(page.find("Season 2: Season 7"), std::string::npos);
   EXPECT_EQ(page.find("2600"), std::string::npos);

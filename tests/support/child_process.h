@@ -68,8 +68,8 @@ class ChildProcess {
 // Starts the ranking server on a free loopback port; the port it took is in port.
 inline std::unique_ptr<ChildProcess> StartRankingServer(const std::string& program,
                                                         const std::string& db, int& port) {
-  auto server = std::make_unique<ChildProcess>(
-      std::vector<std::string>{program, "--port", "0", "--db", db});
+  auto server =
+      std::make_unique<ChildProcess>(std::vector<std::string>{program, "--port", "0", "--db", db});
   const std::string line = server->ReadLine();
   const std::size_t colon = line.rfind(':', line.find(" (database"));
   port = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
