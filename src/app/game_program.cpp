@@ -60,7 +60,7 @@ void GameProgram::ShowStartScreen() {
   localtime_r(&now, &local);
   PlayGreeting(cycle_->sounds(), session_, local.tm_hour);
   window_->PrepScreen();
-  RandomizeAllReels(session_);
+  cycle_->strips().RandomizeAllReels(session_);
   SetReelContents(session_);
   host_.PumpMessages(false);
   if (common_->ShowMenuScreen) {
