@@ -216,6 +216,7 @@ void GameProgram::CreateObjects() {
                                                      // and the paytable too (its own close puts the
                                                      // reels back in their window).
                                                      LeaveMenuScreen();
+                                                     if (high_scores_) high_scores_->Showing = false;
                                                      if (paytable_ && paytable_->PaytableShown)
                                                        ClosePaytable();
                                                    },
@@ -269,7 +270,10 @@ void GameProgram::CreateObjects() {
     high_scores_.reset();
   }
 
+  CreateScoreSending();
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
+  menu_->SetScoreState({[this] { return window_->NewBestShown(); },
+                        [this] { return ScoreSendingEnabled(); }});
   BarActions actions;
   actions.ShowPaytable = [this] { paytable_->NewShowPayTable(); };
   actions.EndProgram = [this] { CloseGame(); };
