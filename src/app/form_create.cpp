@@ -224,10 +224,15 @@ void GameProgram::CreateObjects() {
                                                });
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
-  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, gamble_);
+  gamble_ = std::make_unique<TGamble>(session_);
+  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, *gamble_);
   window_->AttachCycle(cycle_.get());
 
   GameScreen& screen = window_->Screen();
+  card_screen_ = std::make_unique<CardGambleScreen>(screen.Context());
+  gamble_->Connect(*cycle_, *card_screen_);
+  gamble_->StartUp();
+  ShowGambleNotices();
   const ScreenMode mode = window_->Window().Screen();
   OptionHooks hooks;
   hooks.AttachMainMenu = [this](bool attach) { SetMenuAttached(attach); };
@@ -261,8 +266,12 @@ void GameProgram::CreateObjects() {
 
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
   BarActions actions;
-  actions.ShowPaytable = [this] { paytable_->NewShowPayTable(); };
+  actions.ShowPaytable = [this] {
+    // Showing the pays collects the win, which ends a card gamble waiting for a pick.
+    if (paytable_->NewShowPayTable()) gamble_->EndGamble();
+  };
   actions.EndProgram = [this] { CloseGame(); };
+  actions.Gamble = [this] { gamble_->ButtonDoubleUpClick(); };
   bar_ = std::make_unique<TGameInterfaceStruct>(screen.Context(), screen.MeterRow(), *cycle_,
                                                 std::move(actions));
   paytable_ = std::make_unique<PaytableScreen>(screen, *cycle_);
