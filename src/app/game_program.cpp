@@ -44,6 +44,7 @@ GameProgram::~GameProgram() {
   cycle_.reset();
   dialogs_.reset();
   card_screen_.reset();
+  roulette_screen_.reset();
   imgui_.reset();
   if (hand_cursor_ != nullptr) {
     SDL_SetCursor(SDL_GetDefaultCursor());

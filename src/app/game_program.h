@@ -27,6 +27,7 @@
 #include "platform/sdl/desktop_host.h"
 #include "presentation/button_bar.h"
 #include "presentation/card_gamble_screen.h"
+#include "presentation/roulette_screen.h"
 #include "presentation/image_list.h"
 #include "presentation/paytable_screen.h"
 #include "scores/high_scores.h"
@@ -181,6 +182,7 @@ class GameProgram final : public GameCommands {
   // Made before the game cycle, which calls it when games start and features end.
   std::unique_ptr<TGamble> gamble_;
   std::unique_ptr<CardGambleScreen> card_screen_;
+  std::unique_ptr<RouletteScreen> roulette_screen_;
   std::unique_ptr<GameCycle> cycle_;
   std::unique_ptr<TGameOptions> options_;
   std::unique_ptr<Digest> digest_;

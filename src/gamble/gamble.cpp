@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/game_cycle.h"
+#include "engine/text_format.h"
 #include "platform/files.h"
 
 namespace zolbrant {
@@ -14,16 +15,21 @@ constexpr int kCongratsHz = 35800;
 constexpr int kOutcomeMs = 1000;
 constexpr int kAutoDoubleUpMs = 2000;
 constexpr char kDamagedSuffix[] = ".damaged";
+constexpr int kResultMs = 2200;
+constexpr int kBlinks = 10;
+constexpr int kBlinkMs = 100;
+constexpr int kCallOutPauseMs = 420;
+constexpr std::int32_t kWheelFrames = 12;
 
-// Holds GambleActive while a card is drawn and settled: no game, bet or second gamble may start
-// from the input that runs during its pauses.
-class SettlingCard {
+// Holds GambleActive while a card or a roulette bet is settled: no game, bet or second gamble may
+// start from the input that runs during its pauses.
+class GambleStepRunning {
  public:
-  explicit SettlingCard(GameSession& session)
+  explicit GambleStepRunning(GameSession& session)
       : session_(session), was_(std::exchange(session.GambleActive, true)) {}
-  ~SettlingCard() { session_.GambleActive = was_; }
-  SettlingCard(const SettlingCard&) = delete;
-  SettlingCard& operator=(const SettlingCard&) = delete;
+  ~GambleStepRunning() { session_.GambleActive = was_; }
+  GambleStepRunning(const GambleStepRunning&) = delete;
+  GambleStepRunning& operator=(const GambleStepRunning&) = delete;
 
  private:
   GameSession& session_;
@@ -37,6 +43,11 @@ TGamble::TGamble(GameSession& session) : session_(session) {}
 void TGamble::Connect(GameCycle& cycle, CardGambleView& view) {
   cycle_ = &cycle;
   view_ = &view;
+}
+
+void TGamble::ConnectRoulette(RouletteView& view, std::function<std::string()> clockText) {
+  roulette_ = &view;
+  clock_text_ = std::move(clockText);
 }
 
 void TGamble::StartUp() {
@@ -153,7 +164,11 @@ void TGamble::DrawCardHistory() {
 
 void TGamble::HandleClick(std::int32_t x, std::int32_t y) {
   if (!AcceptsClicks() || session_.InFeature) return;
-  if (Mode == GambleMode::Card) HandleCardClick(x, y);
+  if (Mode == GambleMode::Card) {
+    HandleCardClick(x, y);
+  } else if (Mode == GambleMode::Roulette) {
+    HandleRouletteClick(x, y);
+  }
 }
 
 void TGamble::HandleCardClick(std::int32_t x, std::int32_t y) {
@@ -171,7 +186,7 @@ void TGamble::ChooseCard(std::int32_t pick) {
 }
 
 void TGamble::DrawCard() {
-  const SettlingCard settling(session_);
+  const GambleStepRunning settling(session_);
   DrawnSuit = session_.RandInt(4);
   PushCardHistory(session_.GambleHistory, DrawnSuit);
   DrawCardHistory();
@@ -224,8 +239,9 @@ void TGamble::RedrawScreen() {
   if (!Active || !Connected()) return;
   MetricsReady = false;
   PrepareGambleScreen(true);
-  // A card being drawn finishes its own screen.
+  // A card being drawn or a bet in play finishes its own screen.
   if (Mode == GambleMode::Card && input_enabled_) DrawCardScreen();
+  if (Mode == GambleMode::Roulette && !BetLocked) DrawRouletteTable(true, true);
 }
 
 void TGamble::EndGamble() {
@@ -272,11 +288,197 @@ void TGamble::BeginNewGame() {
 
 void TGamble::RunAutoGamble() {
   if (!(session_.CurrentWin > 0) || session_.CurrentWin > kLargestGambledWin) return;
-  if (Record.AutoRouletteOn == 1 && AutoRoulette) {
-    AutoRoulette();
+  // A selection that names no bet would open the table and leave it standing.
+  const bool roulette = Record.AutoRouletteOn == 1 && RoulettePlayable() &&
+                        Record.AutoRouletteChoice >= 0 &&
+                        Record.AutoRouletteChoice < kAutoRouletteChoices;
+  if (roulette) {
+    RunAutoRoulette();
   } else if (Record.DoubleUpAutoPick >= 0) {
     RunAutomaticDoubleUp();
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Roulette
+
+bool TGamble::RouletteAllowed() const {
+  const GameSession& s = session_;
+  if (!RoulettePlayable() || WinGambled || s.InFeature || !(s.CurrentWin > 0)) return false;
+  if (s.SpinInProgress || s.GambleActive || cycle_->GameInProgress()) return false;
+  // A straight win must stay on the meters.
+  return s.CurrentWin <= kLargestGambledWin / 35 * 4;
+}
+
+bool TGamble::StartRoulette() {
+  BetLocked = false;
+  Record.RouletteStyle = 1;
+  if (!RouletteAllowed()) return false;
+  cycle_->sounds().StopMusicNew();
+  WinGambled = true;
+  DrawRouletteTable(true, true);
+  return true;
+}
+
+std::string TGamble::StakeText(double win) const {
+  const double money = Currency::FromDouble(win * session_.Denomination.ToDouble()).ToDouble();
+  return FormatValue("%-.0f", win) + " (" + FormatValue("%2m", money) + ")";
+}
+
+void TGamble::DrawRouletteTable(bool enableInput, bool flip) {
+  if (!RoulettePlayable()) return;
+  cycle_->ShowFeatureLabel(cycle_->FeatureLabelText(), false);
+  session_.DisplayedWin = session_.CurrentWin;
+  if (enableInput) input_enabled_ = true;
+  Mode = GambleMode::Roulette;
+  roulette_->OpenTable();
+  PrepareGambleScreen(true);
+  BetAreas = ComputeBetAreas();
+  Recommendation = RouletteRecommendation(Record, session_.Rng);
+  RouletteTableContent content{Record, StakeText(session_.CurrentWin), {}, false};
+  if (!BetLocked) {
+    content.Recommendation =
+        "System recommends you choose number " + std::to_string(Recommendation - 1);
+  }
+  const double straight = 35 * session_.CurrentWin;
+  content.BestWinReachable = straight > session_.BestGameWin && straight > session_.BestFeatureWin;
+  roulette_->DrawTable(content);
+  if (flip) roulette_->Present();
+}
+
+void TGamble::HandleRouletteClick(std::int32_t x, std::int32_t y) {
+  // Nothing answers while a bet is in play, EXIT included: the spin finishes first.
+  if (BetLocked) return;
+  const std::int32_t code = BetCodeAt(BetAreas, x, y);
+  if (code != 0) {
+    if (Active) PlaceBet(code);
+    return;
+  }
+  if (OnRouletteExit(x, y)) {
+    EndGamble();
+    CloseRoulette();
+  }
+}
+
+void TGamble::PlaceBet(std::int32_t code) {
+  if (!RoulettePlayable() || code < 1 || code > kLastBetCode) return;
+  BetLocked = true;
+  Active = false;
+  input_enabled_ = false;
+  const GambleStepRunning bet_in_play(session_);
+  cycle_->sounds().PlaySoundByName("Spin", 0);
+  BetCode = code;
+  DrawRouletteTable(true, false);
+  input_enabled_ = false;
+  roulette_->DrawChip(BetAreas[static_cast<std::size_t>(code)]);
+  SpinWheel();
+  SettleRoulette();
+}
+
+void TGamble::SpinWheel() {
+  const int turns = session_.UltrafastMode ? 1 : 6 + session_.RandInt(2);
+  if (turns > 1) cycle_->sounds().PlaySoundByName("roulettestart", 0);
+  for (int t = 1; t <= turns; ++t) {
+    if (t == turns - 1) cycle_->sounds().PlaySoundByName("rouletteend", 0);
+    for (std::int32_t frame = 0; frame < kWheelFrames; ++frame) {
+      roulette_->ShowWheelFrame(frame);
+      Wait(10 * t);
+    }
+  }
+  DrawnCode = DrawnCodeOfPocket(1 + session_.RandInt(38));
+  roulette_->DrawDrawnNumber(DrawnCode);
+  roulette_->Present();
+  if (session_.GreetingsOn) {
+    const std::vector<std::string> words = CallOutFiles(DrawnCode);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (i > 0) cycle_->clock().ForceWait(kCallOutPauseMs);
+      cycle_->sounds().PlayFile(words[i]);
+    }
+  }
+  ShowResult();
+}
+
+void TGamble::ShowResult() {
+  PushRecentSpin(Record, DrawnCode, BetCode);
+  SaveHistory();
+  DrawRouletteTable(false, false);
+  const CardArea& pocket = BetAreas[static_cast<std::size_t>(DrawnCode)];
+  const CardArea& bet = BetAreas[static_cast<std::size_t>(BetCode)];
+  for (std::int32_t k = 1; k <= kBlinks; ++k) {
+    roulette_->DrawBlink(pocket, k, DrawnCode, bet);
+    roulette_->DrawDrawnNumber(DrawnCode);
+    roulette_->Present();
+    Wait(kBlinkMs);
+  }
+}
+
+void TGamble::SettleRoulette() {
+  FinishRoulette(SettleRouletteBet(BetCode, DrawnCode));
+}
+
+void TGamble::FinishRoulette(const RouletteOutcome& outcome) {
+  StakeAmount = session_.CurrentWin;
+  CountRouletteSpin(Record.Counters, BetCode, DrawnCode, outcome.Won);
+  input_enabled_ = false;
+  Active = false;
+  if (outcome.Won) {
+    cycle_->sounds().PlaySoundByName("Congrats", 0);
+    session_.CurrentWin *= outcome.Multiplier;
+    ResultAmount = session_.CurrentWin;
+    cycle_->services().SaveProfile();
+    DrawRouletteTable(false, false);
+    roulette_->DrawDrawnNumber(DrawnCode);
+    cycle_->CHS();
+  } else {
+    session_.CurrentWin = 0;
+    session_.DisplayedWin = 0;
+    ResultAmount = 0;
+    cycle_->services().SaveProfile();
+    DrawRouletteTable(false, false);
+    roulette_->DrawDrawnNumber(DrawnCode);
+    roulette_->Present();
+    cycle_->sounds().PlaySoundByName("Bounce", 0);
+  }
+  roulette_->Present();
+  EndGamble();
+  AppendHistoryEntry(Record, StakeAmount, ResultAmount, BetCode, DrawnCode,
+                     clock_text_ ? clock_text_() : std::string());
+  SaveHistory();
+  Wait(kResultMs);
+  BetLocked = false;
+  CloseRoulette();
+}
+
+void TGamble::CloseRoulette() {
+  if (!Connected()) return;
+  if (roulette_ != nullptr) roulette_->CloseTable();
+  cycle_->presenter().PrepScreen();
+  cycle_->presenter().InitScreen(true);
+  cycle_->UpdatePayout(session_.CurrentWin);
+}
+
+void TGamble::SetAutoRoulette(std::int32_t selection, bool on) {
+  if (selection < 0 || selection >= kAutoRouletteChoices) return;
+  Record.AutoRouletteOn = on ? 1 : 0;
+  Record.AutoRouletteChoice = selection;
+  SaveHistory();
+}
+
+void TGamble::RunAutoRoulette() {
+  BetLocked = true;
+  if (!RoulettePlayable() || WinGambled || session_.InFeature || !(session_.CurrentWin > 0)) {
+    BetLocked = false;
+    return;
+  }
+  WinGambled = true;
+  cycle_->ShowFeatureLabel(kAutoRouletteRunning, true);
+  DrawRouletteTable(true, true);
+  input_enabled_ = false;
+  PlaceBet(AutoRouletteBet(Record.AutoRouletteChoice, Recommendation, session_.Rng));
+  BetLocked = false;
+  cycle_->presenter().PrepScreen();
+  cycle_->presenter().InitScreen(true);
+  cycle_->ShowFeatureLabel(kAutoRouletteDone, true);
 }
 
 }  // namespace zolbrant

@@ -9,6 +9,8 @@
 #include "gamble/card_gamble_view.h"
 #include "gamble/card_rules.h"
 #include "gamble/gamble_record.h"
+#include "gamble/roulette_rules.h"
+#include "gamble/roulette_view.h"
 
 namespace zolbrant {
 
@@ -20,6 +22,8 @@ enum class GambleMode : std::uint8_t { None = 1, Card = 4, Roulette = 16 };
 // The text of the automatic double-up's labels.
 inline constexpr char kAutoDoubleUpRunning[] = "AutoDoubleup in Progress";
 inline constexpr char kAutoDoubleUpDone[] = "Auto Doubleup Complete";
+inline constexpr char kAutoRouletteRunning[] = "AutoRoulette in Progress";
+inline constexpr char kAutoRouletteDone[] = "Auto Roulette Complete";
 
 // A win above this is not offered to the card gamble: four times it would pass the credit
 // meter's limit and later the profile's sanity checks.
@@ -35,8 +39,10 @@ class TGamble final : public GambleHooks {
   TGamble(const TGamble&) = delete;
   TGamble& operator=(const TGamble&) = delete;
 
-  // The game it gambles in and the view it shows on; nothing is gambled before.
+  // The game it gambles in and the views it shows on; nothing is gambled before. The clock
+  // text dates the roulette history entries.
   void Connect(GameCycle& cycle, CardGambleView& view);
+  void ConnectRoulette(RouletteView& view, std::function<std::string()> clockText);
   // Start-up: loads the record and stores the loaded automatic pick again, which writes the
   // file (a new or a damaged one becomes a sound one).
   void StartUp();
@@ -52,6 +58,14 @@ class TGamble final : public GambleHooks {
   CardLayout Layout;            // metrics and hit areas of the card screen
   std::int32_t DrawnSuit = -1;  // -1 while the screen waits for a pick
   std::int32_t Choice = -2;     // -2 while the screen waits for a pick
+  // Roulette.
+  BetAreaTable BetAreas{};
+  std::int32_t BetCode = 0;
+  std::int32_t DrawnCode = 0;
+  double StakeAmount = 0;
+  double ResultAmount = 0;
+  bool BetLocked = false;  // a bet is in play or the automatic roulette runs
+  std::int32_t Recommendation = 1;
 
   // --- Record file ---
   std::string FilePath() const;
@@ -84,8 +98,20 @@ class TGamble final : public GambleHooks {
   void SetDoubleUpAutoPick(std::int32_t pick);
   std::int32_t DoubleUpAutoPick() const { return Record.DoubleUpAutoPick; }
   void RunAutomaticDoubleUp();
-  // The automatic roulette, once there is one; without it the automatic double-up stands in.
-  std::function<void()> AutoRoulette;
+
+  // --- Roulette ---
+  // The ROULETTE button: opens the table for the win. True when it opened.
+  bool StartRoulette();
+  bool RouletteAllowed() const;
+  void DrawRouletteTable(bool enableInput, bool flip);
+  void HandleRouletteClick(std::int32_t x, std::int32_t y);
+  // The whole spin for one bet: chip, wheel, draw, call-out, blinks, settlement, close.
+  void PlaceBet(std::int32_t code);
+  void CloseRoulette();
+  // Stores the automatic roulette's selection (0..39) and switch; a selection outside the list
+  // is refused. Saves the record.
+  void SetAutoRoulette(std::int32_t selection, bool on);
+  void RunAutoRoulette();
 
   // --- GambleHooks ---
   void BeginNewGame() override;
@@ -96,11 +122,21 @@ class TGamble final : public GambleHooks {
   void CardWon();
   void CardLost();
   void Wait(int ms);
+  void SpinWheel();
+  void ShowResult();
+  void SettleRoulette();
+  void FinishRoulette(const RouletteOutcome& outcome);
+  std::string StakeText(double win) const;
+  bool RoulettePlayable() const {
+    return Connected() && roulette_ != nullptr && roulette_->HasWheel();
+  }
   bool Connected() const { return cycle_ != nullptr && view_ != nullptr; }
 
   GameSession& session_;
   GameCycle* cycle_ = nullptr;
   CardGambleView* view_ = nullptr;
+  RouletteView* roulette_ = nullptr;
+  std::function<std::string()> clock_text_;
   bool input_enabled_ = false;
   bool damaged_file_ = false;  // set aside before the next save
   std::vector<std::string> notices_;

@@ -55,8 +55,8 @@ void Run(const std::function<void()>& action) {
 }  // namespace
 
 bool BarButtonOffered(int number) {
-  // The bank console and the roulette are not in the game yet.
-  return number != kBankButton && number != kRouletteButton;
+  // The bank console is not in the game yet.
+  return number != kBankButton;
 }
 
 TGameInterfaceStruct::TGameInterfaceStruct(ScreenContext& screen, Meters& meters, GameCycle& cycle,
@@ -121,6 +121,11 @@ void TGameInterfaceStruct::Action(int number) {
       break;
     case kGambleButton:
       if (screen_.GameScreenShown && !s.SpinInProgress) Run(actions_.Gamble);
+      break;
+    case kRouletteButton:
+      if (screen_.GameScreenShown && !s.SpinInProgress && !s.InFeature && s.CurrentWin > 0) {
+        Run(actions_.Roulette);
+      }
       break;
     case kAutoplayButton:
       cycle_.AutoPlay();
