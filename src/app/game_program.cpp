@@ -125,8 +125,9 @@ void GameProgram::HandleWindowEvent(const SDL_Event& event) {
     const bool rebuilt =
         event.type != SDL_WINDOWEVENT || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     if (own_screen && rebuilt) RedrawMainScreen();
-    // The window put the reels back on a rebuilt reel surface; a card gamble goes on showing.
-    if (!own_screen && rebuilt && gamble_->AcceptsClicks()) gamble_->RedrawScreen();
+    // The window put the reels back on a rebuilt or resized reel surface; a gamble goes on
+    // showing.
+    if (!own_screen && (rebuilt || resized) && gamble_->ShowingScreen()) gamble_->RedrawScreen();
   }
 }
 
@@ -174,8 +175,8 @@ void GameProgram::SetHandPointer(bool hand) {
 void GameProgram::ShowMenuScreen() {
   // Its buttons would answer over a game or a card still playing underneath.
   if (cycle_->GameInProgress() || session_.GambleActive) return;
-  // A card gamble waiting for a pick ends; its win stays on the meter.
-  gamble_->EndGamble();
+  // A gamble waiting for the player ends; its win stays on the meter.
+  gamble_->LeaveGamble();
   cycle_->sounds().StopMusicNew();
   cycle_->StopFlashAndCountUp();
   menu_screen_.Showing = true;
@@ -220,7 +221,7 @@ void GameProgram::RedrawMainScreen() {
     menu_screen_.Show(window_->Surfaces(), window_->Images());
   } else if (window_->Screen().GameScreenShown()) {
     window_->DrawGameBackground();
-    if (gamble_->AcceptsClicks()) {
+    if (gamble_->ShowingScreen()) {
       gamble_->RedrawScreen();
     } else {
       window_->InitScreen(true);

@@ -236,17 +236,34 @@ void TGamble::CardLost() {
 }
 
 void TGamble::RedrawScreen() {
-  if (!Active || !Connected()) return;
-  MetricsReady = false;
-  PrepareGambleScreen(true);
-  // A card being drawn or a bet in play finishes its own screen.
-  if (Mode == GambleMode::Card && input_enabled_) DrawCardScreen();
-  if (Mode == GambleMode::Roulette && !BetLocked) DrawRouletteTable(true, true);
+  if (!Connected()) return;
+  if (Mode == GambleMode::Card && AcceptsClicks()) {
+    // A card being drawn finishes its own screen.
+    MetricsReady = false;
+    PrepareGambleScreen(true);
+    DrawCardScreen();
+  } else if (Mode == GambleMode::Roulette && ShowingScreen() && RoulettePlayable()) {
+    const bool active = Active;
+    redrawing_ = true;
+    DrawRouletteTable(!BetLocked, false);
+    redrawing_ = false;
+    Active = active;
+    if (BetLocked && BetCode >= 1 && BetCode <= kLastBetCode) {
+      roulette_->DrawChip(BetAreas[static_cast<std::size_t>(BetCode)]);
+    }
+    roulette_->Present();
+  }
 }
 
 void TGamble::EndGamble() {
   Active = false;
   input_enabled_ = false;
+}
+
+void TGamble::LeaveGamble() {
+  const bool table_open = Active && Mode == GambleMode::Roulette;
+  EndGamble();
+  if (table_open) CloseRoulette();
 }
 
 void TGamble::Wait(int ms) {
@@ -334,7 +351,7 @@ void TGamble::DrawRouletteTable(bool enableInput, bool flip) {
   roulette_->OpenTable();
   PrepareGambleScreen(true);
   BetAreas = ComputeBetAreas();
-  Recommendation = RouletteRecommendation(Record, session_.Rng);
+  if (!redrawing_) Recommendation = RouletteRecommendation(Record, session_.Rng);
   RouletteTableContent content{Record, StakeText(session_.CurrentWin), {}, false};
   if (!BetLocked) {
     content.Recommendation =

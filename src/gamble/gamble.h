@@ -88,10 +88,15 @@ class TGamble final : public GambleHooks {
   void HandleClick(std::int32_t x, std::int32_t y);
   void HandleCardClick(std::int32_t x, std::int32_t y);
   void ChooseCard(std::int32_t pick);
-  // Redraws the screen that is showing (after the window's surfaces were rebuilt).
+  // A gamble screen has the reel window (waiting for the player, or a bet in play).
+  bool ShowingScreen() const { return Active || BetLocked; }
+  // Redraws the screen that is showing (after the window's surfaces were rebuilt or resized).
   void RedrawScreen();
   // The gamble screen goes; the win stays as it is.
   void EndGamble();
+  // Another screen takes over while a gamble waits for the player: the gamble ends with the win
+  // as it is, and an open roulette table gives the reel window back.
+  void LeaveGamble();
 
   // --- Automatic double-up ---
   // -1 none, 0..5 a pick; other values are refused. Saves the record.
@@ -138,6 +143,7 @@ class TGamble final : public GambleHooks {
   RouletteView* roulette_ = nullptr;
   std::function<std::string()> clock_text_;
   bool input_enabled_ = false;
+  bool redrawing_ = false;     // the same table again: the recommendation stays
   bool damaged_file_ = false;  // set aside before the next save
   std::vector<std::string> notices_;
 };
