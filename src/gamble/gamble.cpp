@@ -189,10 +189,20 @@ void TGamble::DrawCard() {
   const GambleStepRunning settling(session_);
   DrawnSuit = session_.RandInt(4);
   PushCardHistory(session_.GambleHistory, DrawnSuit);
+  // The card decides the win the moment it is drawn, and the profile keeps it: quitting or a
+  // crash during the pauses that show it must neither give back the stake nor lose a win.
+  const bool won = CardPickWins(Choice, DrawnSuit);
+  if (won) {
+    session_.CurrentWin *= CardPickMultiplier(Choice);
+  } else {
+    session_.CurrentWin = 0;
+    session_.DisplayedWin = 0;
+  }
+  cycle_->services().SaveProfile();
   DrawCardHistory();
   cycle_->clock().ProcessMessages();
   view_->DrawDrawnCard(Layout, DrawnSuit);
-  if (CardPickWins(Choice, DrawnSuit)) {
+  if (won) {
     CardWon();
   } else {
     CardLost();
@@ -202,9 +212,6 @@ void TGamble::DrawCard() {
 void TGamble::CardWon() {
   input_enabled_ = false;
   GamblesWon += 1;
-  session_.CurrentWin *= CardPickMultiplier(Choice);
-  // A crash from here on must not give back the win before the gamble, nor lose this one.
-  cycle_->services().SaveProfile();
   cycle_->UpdatePayout(session_.CurrentWin);
   if (GamblesWon <= 1) cycle_->CHS();
   view_->ShowCardOutcome(Layout, true);
@@ -222,9 +229,6 @@ void TGamble::CardWon() {
 }
 
 void TGamble::CardLost() {
-  session_.CurrentWin = 0;
-  session_.DisplayedWin = 0;
-  cycle_->services().SaveProfile();
   cycle_->UpdatePayout(0);
   Active = false;
   view_->ShowCardOutcome(Layout, false);
@@ -352,12 +356,14 @@ void TGamble::DrawRouletteTable(bool enableInput, bool flip) {
   PrepareGambleScreen(true);
   BetAreas = ComputeBetAreas();
   if (!redrawing_) Recommendation = RouletteRecommendation(Record, session_.Rng);
-  RouletteTableContent content{Record, StakeText(session_.CurrentWin), {}, false};
+  // While a bet is in play the table shows what was staked until the result is shown.
+  if (!BetLocked) shown_stake_ = session_.CurrentWin;
+  RouletteTableContent content{Record, StakeText(shown_stake_), {}, false};
   if (!BetLocked) {
     content.Recommendation =
         "System recommends you choose number " + std::to_string(Recommendation - 1);
   }
-  const double straight = 35 * session_.CurrentWin;
+  const double straight = 35 * shown_stake_;
   content.BestWinReachable = straight > session_.BestGameWin && straight > session_.BestFeatureWin;
   roulette_->DrawTable(content);
   if (flip) roulette_->Present();
@@ -403,6 +409,7 @@ void TGamble::SpinWheel() {
     }
   }
   DrawnCode = DrawnCodeOfPocket(1 + session_.RandInt(38));
+  RecordSpin();
   roulette_->DrawDrawnNumber(DrawnCode);
   roulette_->Present();
   if (session_.GreetingsOn) {
@@ -415,9 +422,23 @@ void TGamble::SpinWheel() {
   ShowResult();
 }
 
-void TGamble::ShowResult() {
+void TGamble::RecordSpin() {
+  // The number decides the win the moment it is drawn, and the profile and the record keep it:
+  // quitting or a crash during the call-out, the blinks or the result must neither give back
+  // the stake nor lose a win. What follows only shows it.
+  outcome_ = SettleRouletteBet(BetCode, DrawnCode);
+  StakeAmount = session_.CurrentWin;
+  session_.CurrentWin = outcome_.Won ? session_.CurrentWin * outcome_.Multiplier : 0;
+  ResultAmount = session_.CurrentWin;
+  cycle_->services().SaveProfile();
+  CountRouletteSpin(Record.Counters, BetCode, DrawnCode, outcome_.Won);
   PushRecentSpin(Record, DrawnCode, BetCode);
+  AppendHistoryEntry(Record, StakeAmount, ResultAmount, BetCode, DrawnCode,
+                     clock_text_ ? clock_text_() : std::string());
   SaveHistory();
+}
+
+void TGamble::ShowResult() {
   DrawRouletteTable(false, false);
   const CardArea& pocket = BetAreas[static_cast<std::size_t>(DrawnCode)];
   const CardArea& bet = BetAreas[static_cast<std::size_t>(BetCode)];
@@ -430,27 +451,20 @@ void TGamble::ShowResult() {
 }
 
 void TGamble::SettleRoulette() {
-  FinishRoulette(SettleRouletteBet(BetCode, DrawnCode));
+  FinishRoulette(outcome_);
 }
 
 void TGamble::FinishRoulette(const RouletteOutcome& outcome) {
-  StakeAmount = session_.CurrentWin;
-  CountRouletteSpin(Record.Counters, BetCode, DrawnCode, outcome.Won);
   input_enabled_ = false;
   Active = false;
+  shown_stake_ = session_.CurrentWin;
   if (outcome.Won) {
     cycle_->sounds().PlaySoundByName("Congrats", 0);
-    session_.CurrentWin *= outcome.Multiplier;
-    ResultAmount = session_.CurrentWin;
-    cycle_->services().SaveProfile();
     DrawRouletteTable(false, false);
     roulette_->DrawDrawnNumber(DrawnCode);
     cycle_->CHS();
   } else {
-    session_.CurrentWin = 0;
     session_.DisplayedWin = 0;
-    ResultAmount = 0;
-    cycle_->services().SaveProfile();
     DrawRouletteTable(false, false);
     roulette_->DrawDrawnNumber(DrawnCode);
     roulette_->Present();
@@ -458,9 +472,6 @@ void TGamble::FinishRoulette(const RouletteOutcome& outcome) {
   }
   roulette_->Present();
   EndGamble();
-  AppendHistoryEntry(Record, StakeAmount, ResultAmount, BetCode, DrawnCode,
-                     clock_text_ ? clock_text_() : std::string());
-  SaveHistory();
   Wait(kResultMs);
   BetLocked = false;
   CloseRoulette();
@@ -488,6 +499,7 @@ void TGamble::RunAutoRoulette() {
     return;
   }
   WinGambled = true;
+  shown_stake_ = session_.CurrentWin;
   cycle_->ShowFeatureLabel(kAutoRouletteRunning, true);
   DrawRouletteTable(true, true);
   input_enabled_ = false;

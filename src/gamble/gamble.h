@@ -129,6 +129,7 @@ class TGamble final : public GambleHooks {
   void Wait(int ms);
   void SpinWheel();
   void ShowResult();
+  void RecordSpin();
   void SettleRoulette();
   void FinishRoulette(const RouletteOutcome& outcome);
   std::string StakeText(double win) const;
@@ -144,6 +145,8 @@ class TGamble final : public GambleHooks {
   std::function<std::string()> clock_text_;
   bool input_enabled_ = false;
   bool redrawing_ = false;     // the same table again: the recommendation stays
+  double shown_stake_ = 0;     // the amount the table shows
+  RouletteOutcome outcome_;    // of the spin in play
   bool damaged_file_ = false;  // set aside before the next save
   std::vector<std::string> notices_;
 };

@@ -308,3 +308,28 @@ TEST(CardGambleTest, LongSessionOfAutomaticDoubleUpsReturnsTheStake) {
 
 }  // namespace
 }  // namespace zolbrant::testing
+
+namespace zolbrant::testing {
+namespace {
+
+// Quitting while the result shows keeps the result: the profile saved it when the card was
+// drawn.
+TEST(CardGambleTest, QuittingWhileTheCardShowsKeepsItsResult) {
+  for (const bool win : {true, false}) {
+    SCOPED_TRACE(win ? "won" : "lost");
+    GambleFixture f;
+    f.session.CurrentWin = 100;
+    ASSERT_TRUE(f.gamble.ButtonDoubleUpClick());
+    f.NextSuit(kClubs);
+    double saved = -1;
+    f.services.OnSave = [&] { saved = f.session.CurrentWin; };
+    f.host.PostAfter(300, [&] { f.host.RequestQuit(); });
+    EXPECT_THROW(f.Click(win ? kPickBlack : kPickRed), QuitRequested);
+    EXPECT_EQ(f.session.CurrentWin, win ? 200 : 0);
+    EXPECT_EQ(saved, f.session.CurrentWin);
+    EXPECT_FALSE(f.session.GambleActive);
+  }
+}
+
+}  // namespace
+}  // namespace zolbrant::testing

@@ -316,3 +316,28 @@ TEST(RouletteTest, AutomaticRouletteTakesTheFeatureWinBeforeTheDoubleUp) {
 
 }  // namespace
 }  // namespace zolbrant::testing
+
+namespace zolbrant::testing {
+namespace {
+
+TEST(RouletteTest, QuittingWhileTheNumberBlinksKeepsTheResult) {
+  RouletteFixture f;
+  f.session.CurrentWin = 100;
+  ASSERT_TRUE(f.gamble.StartRoulette());
+  f.session.UltrafastMode = false;
+  f.session.GreetingsOn = false;
+  f.NextDraw(kZero);
+  double saved = -1;
+  f.services.OnSave = [&] { saved = f.session.CurrentWin; };
+  // The wheel turns for seconds; the blinks follow.
+  f.host.PostWhen([&] { return f.gamble.DrawnCode != 0; }, [&] { f.host.RequestQuit(); });
+  EXPECT_THROW(f.Bet(kBetRed), QuitRequested);
+  EXPECT_EQ(f.session.CurrentWin, 0);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(f.gamble.Record.EntryStake[0], 100);
+  EXPECT_EQ(f.gamble.Record.Counters.RedBlackLost, 1);
+  EXPECT_FALSE(f.session.GambleActive);
+}
+
+}  // namespace
+}  // namespace zolbrant::testing
