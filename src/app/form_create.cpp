@@ -32,6 +32,16 @@ double Today() {
   return DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+// The local date and time as the roulette history shows them.
+std::string NowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const double day = DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                     (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+  return ShortDate(day) + " " + TimeText(day);
+}
+
 }  // namespace
 
 // What a game tells the profile, the best wins, the win history and the statistics.
@@ -235,10 +245,17 @@ void GameProgram::CreateObjects() {
                                                });
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
-  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, gamble_);
+  gamble_ = std::make_unique<TGamble>(session_);
+  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, *gamble_);
   window_->AttachCycle(cycle_.get());
 
   GameScreen& screen = window_->Screen();
+  card_screen_ = std::make_unique<CardGambleScreen>(screen.Context());
+  gamble_->Connect(*cycle_, *card_screen_);
+  roulette_screen_ = std::make_unique<RouletteScreen>(screen.Context());
+  gamble_->ConnectRoulette(*roulette_screen_, NowText);
+  gamble_->StartUp();
+  ShowGambleNotices();
   const ScreenMode mode = window_->Window().Screen();
   OptionHooks hooks;
   hooks.AttachMainMenu = [this](bool attach) { SetMenuAttached(attach); };
@@ -275,8 +292,13 @@ void GameProgram::CreateObjects() {
   menu_->SetScoreState({[this] { return window_->NewBestShown(); },
                         [this] { return ScoreSendingEnabled(); }});
   BarActions actions;
-  actions.ShowPaytable = [this] { paytable_->NewShowPayTable(); };
+  actions.ShowPaytable = [this] {
+    // Showing the pays collects the win, which ends a card gamble waiting for a pick.
+    if (paytable_->NewShowPayTable()) gamble_->EndGamble();
+  };
   actions.EndProgram = [this] { CloseGame(); };
+  actions.Gamble = [this] { gamble_->ButtonDoubleUpClick(); };
+  actions.Roulette = [this] { gamble_->StartRoulette(); };
   bar_ = std::make_unique<TGameInterfaceStruct>(screen.Context(), screen.MeterRow(), *cycle_,
                                                 std::move(actions));
   paytable_ = std::make_unique<PaytableScreen>(screen, *cycle_);
