@@ -8,6 +8,7 @@
 #include "app/game_program.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
+#include "engine/strip_generator.h"
 #include "engine/text_format.h"
 #include "persistence/game_definition.h"
 #include "platform/instance_guard.h"
@@ -29,6 +30,16 @@ double Today() {
   std::tm local{};
   localtime_r(&now, &local);
   return DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+// The local date and time as the roulette history shows them.
+std::string NowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const double day = DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                     (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+  return ShortDate(day) + " " + TimeText(day);
 }
 
 }  // namespace
@@ -59,14 +70,22 @@ class GameProgram::Services final : public GameServices {
   bool AutoplayOffAfterFeature() const override {
     return program_.common_ && program_.common_->AutoplayOffAfterFeature;
   }
-  void PaidGameStarting() override {
-    if (GameServices* watcher = program_.setup_.GameWatcher) watcher->PaidGameStarting();
-  }
-  void PaidGameEnded() override {
-    if (GameServices* watcher = program_.setup_.GameWatcher) watcher->PaidGameEnded();
-  }
+  void PaidGameStarting() override { Tell(&GameServices::PaidGameStarting); }
+  void PaidGameEnded() override { Tell(&GameServices::PaidGameEnded); }
+  void FreeGamesStarting() override { Tell(&GameServices::FreeGamesStarting); }
+  void FreeGamesEnded() override { Tell(&GameServices::FreeGamesEnded); }
+  void FlowerBonusStarting() override { Tell(&GameServices::FlowerBonusStarting); }
+  void BetTaken(double bet) override { Tell(&GameServices::BetTaken, bet); }
+  void FreeGamesAwarded(int count) override { Tell(&GameServices::FreeGamesAwarded, count); }
+  void FreeGamePlayed() override { Tell(&GameServices::FreeGamePlayed); }
 
  private:
+  // Passes a milestone on to whoever watches the games.
+  template <typename... Args, typename... Values>
+  void Tell(void (GameServices::*event)(Args...), Values... values) {
+    if (GameServices* watcher = program_.setup_.GameWatcher) (watcher->*event)(values...);
+  }
+
   GameProgram& program_;
 };
 
@@ -127,8 +146,9 @@ bool GameProgram::FormCreate() {
   const bool profile_loaded =
       LoadPlayerSettings(session_, *profile_, ScreenSize{screen.Width, screen.Height});
 
-  // 8, 9. Strips and paylines; the meters are drawn with the first screen.
-  RandomizeAllReels(session_);
+  // 8, 9. Strips and paylines; the meters are drawn with the first screen. The strips come from
+  // the same generator as every game's, so a replay's start is drawn as its games are.
+  StripGenerator().RandomizeAllReels(session_);
   ActivateAllPaylines(session_);
 
   // 11. The reels start somewhere random.
@@ -226,10 +246,17 @@ void GameProgram::CreateObjects() {
                                                });
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
-  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, gamble_);
+  gamble_ = std::make_unique<TGamble>(session_);
+  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, *gamble_);
   window_->AttachCycle(cycle_.get());
 
   GameScreen& screen = window_->Screen();
+  card_screen_ = std::make_unique<CardGambleScreen>(screen.Context());
+  gamble_->Connect(*cycle_, *card_screen_);
+  roulette_screen_ = std::make_unique<RouletteScreen>(screen.Context());
+  gamble_->ConnectRoulette(*roulette_screen_, NowText);
+  gamble_->StartUp();
+  ShowGambleNotices();
   const ScreenMode mode = window_->Window().Screen();
   OptionHooks hooks;
   hooks.AttachMainMenu = [this](bool attach) { SetMenuAttached(attach); };
@@ -266,8 +293,13 @@ void GameProgram::CreateObjects() {
   menu_->SetScoreState(
       {[this] { return window_->NewBestShown(); }, [this] { return ScoreSendingEnabled(); }});
   BarActions actions;
-  actions.ShowPaytable = [this] { paytable_->NewShowPayTable(); };
+  actions.ShowPaytable = [this] {
+    // Showing the pays collects the win, which ends a card gamble waiting for a pick.
+    if (paytable_->NewShowPayTable()) gamble_->EndGamble();
+  };
   actions.EndProgram = [this] { CloseGame(); };
+  actions.Gamble = [this] { gamble_->ButtonDoubleUpClick(); };
+  actions.Roulette = [this] { gamble_->StartRoulette(); };
   bar_ = std::make_unique<TGameInterfaceStruct>(screen.Context(), screen.MeterRow(), *cycle_,
                                                 std::move(actions));
   paytable_ = std::make_unique<PaytableScreen>(screen, *cycle_);

@@ -47,6 +47,8 @@ GameProgram::~GameProgram() {
   if (window_) window_->AttachCycle(nullptr);
   cycle_.reset();
   dialogs_.reset();
+  card_screen_.reset();
+  roulette_screen_.reset();
   imgui_.reset();
   if (hand_cursor_ != nullptr) {
     SDL_SetCursor(SDL_GetDefaultCursor());
@@ -64,7 +66,7 @@ void GameProgram::ShowStartScreen() {
   localtime_r(&now, &local);
   PlayGreeting(cycle_->sounds(), session_, local.tm_hour);
   window_->PrepScreen();
-  RandomizeAllReels(session_);
+  cycle_->strips().RandomizeAllReels(session_);
   SetReelContents(session_);
   host_.PumpMessages(false);
   if (common_->ShowMenuScreen) {
@@ -130,6 +132,9 @@ void GameProgram::HandleWindowEvent(const SDL_Event& event) {
     const bool rebuilt =
         event.type != SDL_WINDOWEVENT || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     if (own_screen && rebuilt) RedrawMainScreen();
+    // The window put the reels back on a rebuilt or resized reel surface; a gamble goes on
+    // showing.
+    if (!own_screen && (rebuilt || resized) && gamble_->ShowingScreen()) gamble_->RedrawScreen();
   }
 }
 
@@ -146,6 +151,7 @@ void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
   if (canvas.ReelPointFromWindow(button.x, button.y, &reel)) {
     options_->SlideOptionsPanel(0);
     LeaveMenuScreen();
+    ReelWindowClick(reel);
     return;
   }
   const SDL_Rect area = canvas.DrawingArea();
@@ -158,6 +164,10 @@ void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
   } else {
     bar_->HandleBarClick(main.x, main.y);
   }
+}
+
+void GameProgram::ReelWindowClick(SDL_Point reel) {
+  if (!session_.InFeature && gamble_->AcceptsClicks()) gamble_->HandleClick(reel.x, reel.y);
 }
 
 SDL_Point GameProgram::WindowPointOf(int x, int y) const {
@@ -176,8 +186,10 @@ void GameProgram::SetHandPointer(bool hand) {
 }
 
 void GameProgram::ShowMenuScreen() {
-  // Its buttons would answer over a game still playing underneath.
-  if (cycle_->GameInProgress()) return;
+  // Its buttons would answer over a game or a card still playing underneath.
+  if (cycle_->GameInProgress() || session_.GambleActive) return;
+  // A gamble waiting for the player ends; its win stays on the meter.
+  gamble_->LeaveGamble();
   cycle_->sounds().StopMusicNew();
   cycle_->StopFlashAndCountUp();
   menu_screen_.Showing = true;
@@ -227,7 +239,11 @@ void GameProgram::RedrawMainScreen() {
     menu_screen_.Show(window_->Surfaces(), window_->Images());
   } else if (window_->Screen().GameScreenShown()) {
     window_->DrawGameBackground();
-    window_->InitScreen(true);
+    if (gamble_->ShowingScreen()) {
+      gamble_->RedrawScreen();
+    } else {
+      window_->InitScreen(true);
+    }
     window_->DrawMeters(session_.DisplayedWin);
   } else {
     window_->ShowStartScreen();
@@ -286,6 +302,13 @@ void GameProgram::RefreshMainCaption() {
 
 // --- Messages --------------------------------------------------------------------------------
 
+void GameProgram::ShowGambleNotices() {
+  if (!dialogs_ || !gamble_) return;
+  for (const std::string& text : gamble_->TakeNotices()) {
+    dialogs_->MessageBox(text, ApplicationTitle(session_), DialogKind::Warning, DialogButtons::Ok);
+  }
+}
+
 void GameProgram::ShowInformation(const std::string& text) {
   dialogs_->MessageBox(text, ApplicationTitle(session_), DialogKind::Information,
                        DialogButtons::Ok);
@@ -318,7 +341,9 @@ void GameProgram::PauseGame() {
 }
 
 void GameProgram::ShowPaytable() {
-  if (!session_.SpinInProgress) paytable_->NewShowPayTable();
+  if (!session_.SpinInProgress && !session_.GambleActive && paytable_->NewShowPayTable()) {
+    gamble_->EndGamble();
+  }
 }
 
 void GameProgram::MinimiseWindow() {

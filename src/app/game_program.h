@@ -20,6 +20,7 @@
 #include "engine/game_services.h"
 #include "engine/session.h"
 #include "engine/sound_player.h"
+#include "gamble/gamble.h"
 #include "persistence/common_data.h"
 #include "persistence/game_options.h"
 #include "persistence/profile.h"
@@ -27,6 +28,8 @@
 #include "platform/keyed_store.h"
 #include "platform/sdl/desktop_host.h"
 #include "presentation/button_bar.h"
+#include "presentation/card_gamble_screen.h"
+#include "presentation/roulette_screen.h"
 #include "presentation/image_list.h"
 #include "presentation/paytable_screen.h"
 #include "scores/high_scores.h"
@@ -133,6 +136,7 @@ class GameProgram final : public GameCommands {
   TGameOptions& Options() { return *options_; }
   TCommonData& Settings() { return *common_; }
   PlayerProfile& Profile() { return *profile_; }
+  TGamble& Gamble() { return *gamble_; }
   // The window point where a main-surface point is shown.
   SDL_Point WindowPointOf(int x, int y) const;
   // The window rectangle of the paytable's "&Return to game" button.
@@ -162,6 +166,9 @@ class GameProgram final : public GameCommands {
   void ShowError(const std::string& text);
   // Tells the player, once each, what the profile's loads and saves could not do.
   void ShowProfileNotices();
+  void ShowGambleNotices();
+  // A click on the reel window, in reel-surface pixels.
+  void ReelWindowClick(SDL_Point reel);
   void ShowInformation(const std::string& text);
   void HandleMouseDown(const SDL_MouseButtonEvent& button);
   void HandleWindowEvent(const SDL_Event& event);
@@ -193,7 +200,10 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<AppPresenter> presenter_;
   NullSoundPlayer silence_;
   std::unique_ptr<GameServices> services_;
-  GambleHooks gamble_;
+  // Made before the game cycle, which calls it when games start and features end.
+  std::unique_ptr<TGamble> gamble_;
+  std::unique_ptr<CardGambleScreen> card_screen_;
+  std::unique_ptr<RouletteScreen> roulette_screen_;
   std::unique_ptr<GameCycle> cycle_;
   std::unique_ptr<TGameOptions> options_;
   std::unique_ptr<Digest> digest_;

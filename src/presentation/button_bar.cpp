@@ -55,8 +55,8 @@ void Run(const std::function<void()>& action) {
 }  // namespace
 
 bool BarButtonOffered(int number) {
-  // The bank console and the two gambles are not in the game yet.
-  return number != kBankButton && number != kGambleButton && number != kRouletteButton;
+  // The bank console is not in the game yet.
+  return number != kBankButton;
 }
 
 TGameInterfaceStruct::TGameInterfaceStruct(ScreenContext& screen, Meters& meters, GameCycle& cycle,
@@ -97,9 +97,10 @@ int TGameInterfaceStruct::ButtonAt(int x, int y) const {
 void TGameInterfaceStruct::HandleBarClick(int x, int y) {
   const int number = ButtonAt(x, y);
   if (number == 0) return;
-  // From the spin request to the end of the free games nothing may change what the game plays
-  // for or start another one.
-  const bool busy = screen_.Session.SpinInProgress || cycle_.GameInProgress();
+  // From the spin request to the end of the free games, and while a gambled card is settled,
+  // nothing may change what the game plays for or start another one.
+  const bool busy =
+      screen_.Session.SpinInProgress || cycle_.GameInProgress() || screen_.Session.GambleActive;
   if (busy && RefusedDuringSpin(number)) return;
   PressButton(number, 50, true);
 }
@@ -117,6 +118,14 @@ void TGameInterfaceStruct::Action(int number) {
   switch (number) {
     case kPaytableButton:
       if (!s.SpinInProgress) Run(actions_.ShowPaytable);
+      break;
+    case kGambleButton:
+      if (screen_.GameScreenShown && !s.SpinInProgress) Run(actions_.Gamble);
+      break;
+    case kRouletteButton:
+      if (screen_.GameScreenShown && !s.SpinInProgress && !s.InFeature && s.CurrentWin > 0) {
+        Run(actions_.Roulette);
+      }
       break;
     case kAutoplayButton:
       cycle_.AutoPlay();

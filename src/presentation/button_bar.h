@@ -30,6 +30,8 @@ inline constexpr int kBarButtonCount = 12;
 struct BarActions {
   std::function<void()> ShowPaytable;
   std::function<void()> EndProgram;
+  std::function<void()> Gamble;    // the card gamble of the win on the meter
+  std::function<void()> Roulette;  // the roulette for the win on the meter
 };
 
 // Whether the game has what a button of the bar starts; the others are drawn dimmed and do

@@ -95,8 +95,8 @@ TEST_F(ButtonBarTest, TheBarRestsWithAutoplayHeldDownWhileAutoplayRuns) {
   SDL_FreeSurface(picture);
 }
 
-// BANK, GAMBLE and ROULETTE have nothing behind them yet: they look unavailable and a click on
-// them changes nothing, while the buttons next to them still answer.
+// BANK has nothing behind it yet: it looks unavailable and a click on it changes nothing, while
+// the buttons next to it still answer.
 TEST_F(ButtonBarTest, ButtonsTheGameDoesNotOfferAreDimmedAndDead) {
   ASSERT_TRUE(Start());
   EnterGame();
@@ -113,13 +113,13 @@ TEST_F(ButtonBarTest, ButtonsTheGameDoesNotOfferAreDimmedAndDead) {
     }
     return sum / ((b.X2 - b.X1 + 1) * (b.Y2 - b.Y1 + 1));
   };
-  for (int dimmed : {kBankButton, kGambleButton, kRouletteButton}) {
+  for (int dimmed : {kBankButton}) {
     EXPECT_LT(brightness(dimmed) * 2, brightness(kPaytableButton)) << dimmed;
     EXPECT_FALSE(Bar().Buttons[static_cast<std::size_t>(dimmed)].Enabled);
   }
   Session().Credits = 10000;
   Session().CurrentWin = 500;
-  for (int dimmed : {kBankButton, kGambleButton, kRouletteButton}) {
+  for (int dimmed : {kBankButton}) {
     const auto& b = Bar().Buttons[static_cast<std::size_t>(dimmed)];
     ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
     Pump();
