@@ -42,7 +42,11 @@ TEST_F(GamePlayTest, ClickingSpinTakesTheBetAndStopsTheReels) {
     EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].ScrollOffset % 128, 0) << reel;
   }
   // The menu's "Bank" item now shows the session payout.
-  EXPECT_EQ(Program().Menu().Menus()[4].Caption.rfind("[Payout: ", 0), 0U);
+  for (const Menu& menu : Program().Menu().Menus()) {
+    if (menu.Command == MenuCommand::BankBalance) {
+      EXPECT_EQ(menu.Caption.rfind("[Payout: ", 0), 0U);
+    }
+  }
 }
 
 TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
