@@ -87,6 +87,12 @@ TEST_F(HighScoresTest, ANewBestShowsTheSignAndTheTopTenShowsIt) {
   EXPECT_FALSE(Program().TopTenShown());
   EXPECT_TRUE(Program().Window().Screen().GameScreenShown());
   EXPECT_EQ(Session().GamesPlayed, games);
+
+  PushKey(SDLK_F8);  // F2 over the top ten: the menu screen takes its place
+  PushKey(SDLK_F2);
+  Pump();
+  EXPECT_FALSE(Program().TopTenShown());
+  EXPECT_TRUE(Program().MenuScreen().Showing);
 }
 
 TEST_F(HighScoresTest, SendingDuringASpinOnlyAsksToWait) {
