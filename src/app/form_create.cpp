@@ -226,7 +226,8 @@ void GameProgram::CreateObjects() {
                                                      // and the paytable too (its own close puts the
                                                      // reels back in their window).
                                                      LeaveMenuScreen();
-                                                     if (high_scores_) high_scores_->Showing = false;
+                                                     if (high_scores_)
+                                                       high_scores_->Showing = false;
                                                      if (paytable_ && paytable_->PaytableShown)
                                                        ClosePaytable();
                                                    },
@@ -289,8 +290,8 @@ void GameProgram::CreateObjects() {
 
   CreateScoreSending();
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
-  menu_->SetScoreState({[this] { return window_->NewBestShown(); },
-                        [this] { return ScoreSendingEnabled(); }});
+  menu_->SetScoreState(
+      {[this] { return window_->NewBestShown(); }, [this] { return ScoreSendingEnabled(); }});
   BarActions actions;
   actions.ShowPaytable = [this] {
     // Showing the pays collects the win, which ends a card gamble waiting for a pick.
