@@ -8,6 +8,7 @@
 #include "app/game_program.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
+#include "engine/strip_generator.h"
 #include "engine/text_format.h"
 #include "persistence/game_definition.h"
 #include "platform/instance_guard.h"
@@ -69,14 +70,22 @@ class GameProgram::Services final : public GameServices {
   bool AutoplayOffAfterFeature() const override {
     return program_.common_ && program_.common_->AutoplayOffAfterFeature;
   }
-  void PaidGameStarting() override {
-    if (GameServices* watcher = program_.setup_.GameWatcher) watcher->PaidGameStarting();
-  }
-  void PaidGameEnded() override {
-    if (GameServices* watcher = program_.setup_.GameWatcher) watcher->PaidGameEnded();
-  }
+  void PaidGameStarting() override { Tell(&GameServices::PaidGameStarting); }
+  void PaidGameEnded() override { Tell(&GameServices::PaidGameEnded); }
+  void FreeGamesStarting() override { Tell(&GameServices::FreeGamesStarting); }
+  void FreeGamesEnded() override { Tell(&GameServices::FreeGamesEnded); }
+  void FlowerBonusStarting() override { Tell(&GameServices::FlowerBonusStarting); }
+  void BetTaken(double bet) override { Tell(&GameServices::BetTaken, bet); }
+  void FreeGamesAwarded(int count) override { Tell(&GameServices::FreeGamesAwarded, count); }
+  void FreeGamePlayed() override { Tell(&GameServices::FreeGamePlayed); }
 
  private:
+  // Passes a milestone on to whoever watches the games.
+  template <typename... Args, typename... Values>
+  void Tell(void (GameServices::*event)(Args...), Values... values) {
+    if (GameServices* watcher = program_.setup_.GameWatcher) (watcher->*event)(values...);
+  }
+
   GameProgram& program_;
 };
 
@@ -137,8 +146,9 @@ bool GameProgram::FormCreate() {
   const bool profile_loaded =
       LoadPlayerSettings(session_, *profile_, ScreenSize{screen.Width, screen.Height});
 
-  // 8, 9. Strips and paylines; the meters are drawn with the first screen.
-  RandomizeAllReels(session_);
+  // 8, 9. Strips and paylines; the meters are drawn with the first screen. The strips come from
+  // the same generator as every game's, so a replay's start is drawn as its games are.
+  StripGenerator().RandomizeAllReels(session_);
   ActivateAllPaylines(session_);
 
   // 11. The reels start somewhere random.
@@ -216,6 +226,7 @@ void GameProgram::CreateObjects() {
                                                      // and the paytable too (its own close puts the
                                                      // reels back in their window).
                                                      LeaveMenuScreen();
+                                                     if (high_scores_) high_scores_->Showing = false;
                                                      if (paytable_ && paytable_->PaytableShown)
                                                        ClosePaytable();
                                                    },
@@ -276,7 +287,10 @@ void GameProgram::CreateObjects() {
     high_scores_.reset();
   }
 
+  CreateScoreSending();
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
+  menu_->SetScoreState({[this] { return window_->NewBestShown(); },
+                        [this] { return ScoreSendingEnabled(); }});
   BarActions actions;
   actions.ShowPaytable = [this] {
     // Showing the pays collects the win, which ends a card gamble waiting for a pick.

@@ -36,6 +36,10 @@ class GameCommands {
   virtual void ShowPaylines(int first, int last) = 0;
   virtual void AboutBox() = 0;
   virtual void CloseGame() = 0;
+  // F8 and the menu: the top-ten screen, unless a game or a feature runs.
+  virtual void ShowHighScores() = 0;
+  // F5, S and the send items: the better best win to the online rankings.
+  virtual void SendHighScores() = 0;
 
   // The owner's menu.
   virtual void DisallowFeatures() = 0;

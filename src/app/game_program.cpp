@@ -33,6 +33,10 @@ GameProgram::GameProgram(ProgramSetup setup) : setup_(std::move(setup)) {
 
 GameProgram::~GameProgram() {
   StopBringToFrontWatch();
+  // A submission still out is dropped with its client.
+  sender_.reset();
+  http_.reset();
+  if (imgui_ && new_best_panel_ != 0) imgui_->RemovePanel(new_best_panel_);
   if (imgui_ && return_button_ != 0) imgui_->RemovePanel(return_button_);
   // The parts that draw go before the window they draw on.
   paytable_.reset();
@@ -62,7 +66,7 @@ void GameProgram::ShowStartScreen() {
   localtime_r(&now, &local);
   PlayGreeting(cycle_->sounds(), session_, local.tm_hour);
   window_->PrepScreen();
-  RandomizeAllReels(session_);
+  cycle_->strips().RandomizeAllReels(session_);
   SetReelContents(session_);
   host_.PumpMessages(false);
   if (common_->ShowMenuScreen) {
@@ -77,6 +81,7 @@ void GameProgram::ShowStartScreen() {
 
 void GameProgram::HandleEvent(const SDL_Event& event) {
   if (!created_) return;
+  if (poster_.Handle(event)) return;
   if (event.type == bring_to_front_event_) {
     HandleWindowEvent(event);
     return;
@@ -105,6 +110,8 @@ void GameProgram::HandleEvent(const SDL_Event& event) {
 
 void GameProgram::HandleWindowEvent(const SDL_Event& event) {
   SDL_Window* window = window_->Window().Window();
+  // Replies that arrive while a dialog is open.
+  if (poster_.Handle(event)) return;
   if (event.type == bring_to_front_event_) {
     // Another start of the game asked this one to come forward.
     if (window_->Window().Minimised()) SDL_RestoreWindow(window);
@@ -113,7 +120,7 @@ void GameProgram::HandleWindowEvent(const SDL_Event& event) {
   }
   if (event.type < SDL_USEREVENT) {
     // The screens drawn here redraw themselves; the window knows the game's own.
-    const bool own_screen = paytable_->PaytableShown || menu_screen_.Showing;
+    const bool own_screen = paytable_->PaytableShown || menu_screen_.Showing || TopTenShown();
     const bool resized =
         event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     if (own_screen && resized) {
@@ -134,6 +141,12 @@ void GameProgram::HandleWindowEvent(const SDL_Event& event) {
 void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
   if (button.windowID != SDL_GetWindowID(window_->Window().Window())) return;
   Canvas& canvas = window_->Surfaces();
+  if (TopTenShown()) {
+    // Any click on the top-ten screen closes it, and does nothing else.
+    options_->SlideOptionsPanel(0);
+    CloseTop10();
+    return;
+  }
   SDL_Point reel{};
   if (canvas.ReelPointFromWindow(button.x, button.y, &reel)) {
     options_->SlideOptionsPanel(0);
@@ -201,6 +214,9 @@ void GameProgram::MenuScreenAction(int button) {
     case TMorvishGameInterfaceStruct::kPlay:
       EnterGameScreen();
       break;
+    case TMorvishGameInterfaceStruct::kHighScores:
+      ShowTop10(true);
+      break;
     case TMorvishGameInterfaceStruct::kHelp:
       GameHelp();
       break;
@@ -215,7 +231,9 @@ void GameProgram::MenuScreenAction(int button) {
 // --- Screens and the menu bar ----------------------------------------------------------------
 
 void GameProgram::RedrawMainScreen() {
-  if (paytable_->PaytableShown) {
+  if (TopTenShown()) {
+    ShowTop10(true);
+  } else if (paytable_->PaytableShown) {
     paytable_->Redraw();
   } else if (menu_screen_.Showing) {
     menu_screen_.Show(window_->Surfaces(), window_->Images());
@@ -274,9 +292,8 @@ void GameProgram::ClosePaytable() {
 // --- Caption ---------------------------------------------------------------------------------
 
 std::string GameProgram::Caption() const {
-  // The "*" of a best score waiting to be sent comes with score sending.
-  return ApplicationTitle(session_) +
-         UpdateMainCap(session_, false, common_ && common_->ShowWinsInDollars);
+  return ApplicationTitle(session_) + UpdateMainCap(session_, window_ && window_->NewBestShown(),
+                                                    common_ && common_->ShowWinsInDollars);
 }
 
 void GameProgram::RefreshMainCaption() {

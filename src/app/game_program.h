@@ -13,6 +13,7 @@
 #include "app/game_commands.h"
 #include "app/imgui_layer.h"
 #include "app/main_menu.h"
+#include "app/main_thread_poster.h"
 #include "app/main_window.h"
 #include "app/menu_screen.h"
 #include "engine/game_cycle.h"
@@ -23,6 +24,7 @@
 #include "persistence/common_data.h"
 #include "persistence/game_options.h"
 #include "persistence/profile.h"
+#include "platform/http.h"
 #include "platform/keyed_store.h"
 #include "platform/sdl/desktop_host.h"
 #include "presentation/button_bar.h"
@@ -31,6 +33,8 @@
 #include "presentation/image_list.h"
 #include "presentation/paytable_screen.h"
 #include "scores/high_scores.h"
+#include "scores/ranking_account.h"
+#include "scores/score_sender.h"
 #include "stats/game_wh.h"
 
 namespace zolbrant {
@@ -109,6 +113,8 @@ class GameProgram final : public GameCommands {
   void ShowPaylines(int first, int last) override;
   void AboutBox() override;
   void CloseGame() override;
+  void ShowHighScores() override;
+  void SendHighScores() override;
   void DisallowFeatures() override;
   void ShowLastWin() override;
   void ChangeNumberOfScatters() override;
@@ -135,6 +141,18 @@ class GameProgram final : public GameCommands {
   SDL_Point WindowPointOf(int x, int y) const;
   // The window rectangle of the paytable's "&Return to game" button.
   SDL_Rect ReturnButtonRect() const;
+
+  // --- High scores (high_scores_ui.cpp) ---
+  // The top-ten screen on the main surface (presented when flip), and back to what it covered.
+  void ShowTop10(bool flip);
+  void CloseTop10();
+  bool TopTenShown() const { return high_scores_ && high_scores_->Showing; }
+  // Asks for the player's ranking account code (the console offers it too).
+  void ChangeAccountCode();
+  // The send controls may be used: no submission is out. The options panel and the console
+  // enable their send buttons by it.
+  bool ScoreSendingEnabled() const { return !sender_ || !sender_->Sending(); }
+  THighScores* HighScores() { return high_scores_.get(); }
 
   // The window caption after the title (UpdateMainCap), and its whole text.
   void RefreshMainCaption();
@@ -163,6 +181,9 @@ class GameProgram final : public GameCommands {
   void ClosePaytable();
   void StartBringToFrontWatch();
   void StopBringToFrontWatch();
+  void CreateScoreSending();
+  void BuildNewBestPanel();
+  void HideNewBest();
 
   ProgramSetup setup_;
   GameSession session_;
@@ -187,6 +208,12 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<TGameOptions> options_;
   std::unique_ptr<Digest> digest_;
   std::unique_ptr<THighScores> high_scores_;
+  // Score sending: replies come back through the poster, so it outlives the client.
+  MainThreadPoster poster_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<RankingAccount> account_;
+  std::unique_ptr<ScoreSender> sender_;
+  int new_best_panel_ = 0;
   std::unique_ptr<MainMenu> menu_;
   std::unique_ptr<TGameInterfaceStruct> bar_;
   std::unique_ptr<PaytableScreen> paytable_;

@@ -36,6 +36,9 @@ bool RunLetter(SDL_Keycode code, Uint16 mod, GameCommands& commands) {
     case SDLK_m:
       commands.ToggleMainMenu();
       return true;
+    case SDLK_s:
+      commands.SendHighScores();
+      return true;
     case SDLK_u:
       commands.ToggleUltrafast();
       return true;
@@ -103,11 +106,17 @@ bool HandleKeyDown(const SDL_KeyboardEvent& event, bool paytable_shown, GameComm
     case SDLK_F4:
       commands.StopReels();
       return true;
+    case SDLK_F5:
+      commands.SendHighScores();
+      return true;
     case SDLK_F6:
       commands.ToggleReelVerticalBlank();
       return true;
     case SDLK_F7:
       commands.TwoFreeGamesLeft();
+      return true;
+    case SDLK_F8:
+      commands.ShowHighScores();
       return true;
     case SDLK_F9:
       commands.RemoveMainMenu();

@@ -86,6 +86,13 @@ void RunMenuCommand(MenuCommand command, GameCommands& commands) {
     case MenuCommand::ShowFeatureStatus:
       commands.ShowFeatureStatus();
       break;
+    case MenuCommand::ViewTopTen:
+      commands.ShowHighScores();
+      break;
+    case MenuCommand::SendHighScores:
+    case MenuCommand::SendNewBest:
+      commands.SendHighScores();
+      break;
   }
 }
 
@@ -121,15 +128,21 @@ std::vector<Menu> MainMenu::Menus() const {
         {"Show &Paylines 16 - 20", C::ShowPaylines16To20},
         {"Show All Paylin&es", C::ShowAllPaylines}}},
       {"&Options",
-       {{"Play in Ultrafast Plus Mode", C::Ultrafast},
+       {{"View my top 10 highscores", C::ViewTopTen},
+        {sep},
+        {"Play in Ultrafast Plus Mode", C::Ultrafast},
         {"Wincounter On", C::WinCounter},
         {"&Hide Game Menus", C::HideMenus}}},
+      {"&Internet", {{"&Send my high scores to online rankings     ", C::SendHighScores}}},
       {"&Help",
        {{"Game Help", C::GameHelp},
         {sep},
         {std::string("&About Quorvex \xC2\xAE [v.") + kProgramVersionText + "]", C::About}}},
       {bank_caption_, {}, C::BankBalance},
   };
+  if (score_state_.NewBestShown && score_state_.NewBestShown()) {
+    menus.push_back({"H", {}, C::SendNewBest});
+  }
   if (owner_menu_) {
     menus.push_back({"Owner",
                      {{"Disallow Features", C::DisallowFeatures},
@@ -162,6 +175,9 @@ bool MainMenu::Enabled(MenuCommand command) const {
   switch (command) {
     case MenuCommand::BankBalance:
       return false;
+    case MenuCommand::SendHighScores:
+    case MenuCommand::SendNewBest:
+      return !score_state_.SendingEnabled || score_state_.SendingEnabled();
     default:
       return true;
   }

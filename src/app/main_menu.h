@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ enum class MenuCommand {
   ShowGameType,
   ShowFeatureType,
   ShowFeatureStatus,
+  ViewTopTen,
+  SendHighScores,  // the "&Internet" item
+  SendNewBest,     // the "H" item of the bar, shown after a new best win
 };
 
 struct MenuItem {
@@ -72,6 +76,13 @@ class MainMenu {
 
   void SetBankCaption(const std::string& caption) { bank_caption_ = caption; }
   void ShowOwnerMenu(bool shown) { owner_menu_ = shown; }
+  // Where the "H" item and the send items look: a new best win waits to be sent, and sending is
+  // possible now (not while a submission is out).
+  struct ScoreState {
+    std::function<bool()> NewBestShown;
+    std::function<bool()> SendingEnabled;
+  };
+  void SetScoreState(ScoreState state) { score_state_ = std::move(state); }
   bool OwnerMenuShown() const { return owner_menu_; }
 
   // The bar as it is now, menus in order.
@@ -89,6 +100,7 @@ class MainMenu {
   bool attached_ = false;
   std::string bank_caption_ = "Bank";
   bool owner_menu_ = false;
+  ScoreState score_state_;
 };
 
 }  // namespace zolbrant

@@ -69,6 +69,7 @@ class MainWindow final : public GamePresenter {
   void MarkGameScreenShown() override;
   void RefreshStatisticsIfShown() override;
   void ShowNewBestIndicator() override { new_best_shown_ = true; }
+  void HideNewBestIndicator() { new_best_shown_ = false; }
   bool MainWindowMinimised() const override { return window_.Minimised(); }
   void FlashTaskbar() override { window_.FlashTaskbar(); }
   void PrepScreen() override;

@@ -100,6 +100,7 @@ void TZolbrant::CountUpAward(std::int32_t count, std::string_view suffix,
     cycle_.clock().ProcessMessages();
     cycle_.clock().Wait(55);
     session_.FreeGamesRemaining += 1;
+    cycle_.services().FreeGamesAwarded(1);
   }
 }
 

@@ -27,6 +27,8 @@ void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, 
 
   s.InFeature = true;
   s.GamesAtLastFeature = s.GamesPlayed;
+  // Games already remaining (a feature resumed after a restart) were awarded before.
+  if (games > s.FreeGamesRemaining) services_.FreeGamesAwarded(games - s.FreeGamesRemaining);
   s.FreeGamesRemaining = games;
   s.WinMultiplier = multiplier;
   // From here a crash or a quit comes back to the feature with its games, not without them.
@@ -50,6 +52,7 @@ void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, 
     // Counted off before it spins, so the save at the end of the spin holds the games that are
     // still to come together with this game's win.
     s.FreeGamesRemaining -= 1;
+    services_.FreeGamePlayed();
     StandardSpin(reels, 1);
     WaitForCountUp();
     clock_.Wait(200);
@@ -67,6 +70,7 @@ void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, 
     }
     if (s.GameType == 2 && s.InFeature && s.ScatterCount > 2) {
       s.FreeGamesRemaining += 10;
+      services_.FreeGamesAwarded(10);
       ShowFeatureLabel("10 Extra Free Spins Awarded!", true);
       sounds_.PlaySoundByName("Bell", 1200);
     }

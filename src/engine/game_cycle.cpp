@@ -209,6 +209,7 @@ void GameCycle::CollectAndBet() {
   const double bet = TotalBet();
   if (bet >= session_.Credits) BorrowFromBank();
   session_.Credits -= bet;
+  services_.BetTaken(bet);
   session_.HistoryTurnover += bet;
   session_.SessionTurnover += bet;
   session_.SessionWinLoss -= bet;

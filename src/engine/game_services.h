@@ -35,6 +35,10 @@ class GameServices {
   virtual void FreeGamesStarting() {}
   virtual void FreeGamesEnded() {}
   virtual void FlowerBonusStarting() {}
+  // Money and free games as they move, for observers that keep their own account.
+  virtual void BetTaken(double /*bet*/) {}
+  virtual void FreeGamesAwarded(int /*count*/) {}
+  virtual void FreeGamePlayed() {}
 };
 
 // Where the card and roulette gamble join the game cycle. The default does nothing visible:

@@ -16,7 +16,7 @@ void SetUpMachine(GameSession& s, const SimulationConfig& config) {
   s.GameType = kZolbrantGameType;
   s.WildSymbol = kWildcard;
   s.Rng.Seed(config.Seed);
-  RandomizeAllReels(s);
+  StripGenerator().RandomizeAllReels(s);
   ActivateAllPaylines(s);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
     s.ReelStates[reel].SpinLength = 0;

@@ -242,13 +242,24 @@ void PlayerProfile::Tell(const std::string& topic, const std::string& text) {
   notices_.push_back(text);
 }
 
+Random& PlayerProfile::FillerRng() {
+  // Seeded from a copy of the game's generator, so a save takes nothing from the game's own
+  // stream: what happens next is the same whether or not the profile was saved in between.
+  if (!filler_seeded_) {
+    Random copy = session_.Rng;
+    filler_rng_.Seed(copy.Next() ^ 0x5a6f6c6272616e74u);
+    filler_seeded_ = true;
+  }
+  return filler_rng_;
+}
+
 void PlayerProfile::SPP() {
   TTeleDyne fields{};
   TransferGameToDyne(session_, fields);
   if (!saved_once_ || fields != saved_fields_) {
     saved_once_ = true;
     saved_fields_ = fields;
-    InitTeleDyne(last_saved_, session_.Rng);
+    InitTeleDyne(last_saved_, FillerRng());
     TransferGameToDyne(session_, last_saved_);
     SealProfile(last_saved_, ++generation_);
     file_behind_ = true;
@@ -394,7 +405,7 @@ void PlayerProfile::LoadOnce(bool& again) {
   GameSession& s = session_;
   const std::string path = FilePath();
   TTeleDyne file;
-  InitTeleDyne(file, s.Rng);
+  InitTeleDyne(file, FillerRng());
   const bool file_exists = PathExists(path);
   std::string file_fault;
   if (!file_exists) {
@@ -410,7 +421,7 @@ void PlayerProfile::LoadOnce(bool& again) {
   // A store that cannot be used says nothing about what was saved: the file is trusted then.
   const bool store_usable = StoreIsUsable(file_ok);
   TTeleDyne stored;
-  InitTeleDyne(stored, s.Rng);
+  InitTeleDyne(stored, FillerRng());
   bool has_copy = false;
   std::string copy_fault;
   if (store_usable && !s.ProfileValueName.empty()) {

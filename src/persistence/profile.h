@@ -88,6 +88,8 @@ class PlayerProfile {
   const TTeleDyne& LastSaved() const { return last_saved_; }
 
  private:
+  // The generator of the record's filler digits.
+  Random& FillerRng();
   void LoadOnce(bool& again);
   // Takes a record whole; the store copy's play in progress comes back when it belongs to it.
   void TakeRecord(const TTeleDyne& record);
@@ -101,6 +103,8 @@ class PlayerProfile {
   KeyedStore& store_;
   std::string startup_error_;
   std::function<void()> refresh_credits_;
+  Random filler_rng_;  // see FillerRng
+  bool filler_seeded_ = false;
   TTeleDyne last_saved_{};
   // The newest generation seen or written, and what the last save held, filler and seal left
   // out (the record) and whole (the play in progress).

@@ -22,7 +22,7 @@ struct PictureSpec {
 };
 
 // Pictures found by name, with the frame layout stored with them.
-constexpr std::array<PictureSpec, 16> kNamedPictures = {{
+constexpr std::array<PictureSpec, 17> kNamedPictures = {{
     {"RS", 0, 0, false},
     {"GameBG", 0, 0, false},
     {"Main Background", 0, 0, false},
@@ -30,6 +30,7 @@ constexpr std::array<PictureSpec, 16> kNamedPictures = {{
     {"Buttons", 800, 90, false},
     {"Paytable", 0, 0, false},
     {"HSBack", 0, 0, false},
+    {"IHS", 0, 0, false},
     {"DRB", 60, 60, false},
     {"RChip", 0, 0, false},
     {"RTBackNew", 0, 0, false},

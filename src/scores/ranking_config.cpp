@@ -26,8 +26,9 @@ bool IsPrintableAscii(std::string_view text) {
 
 RankingConfig DefaultRankingConfig() {
   RankingConfig config;
-  // Never resolves, so an unconfigured copy cannot send scores anywhere by accident.
-  config.Host = "rankings.quorvex.invalid";
+  // The ranking server that ships with the game, started on this machine
+  // (scripts/rankings.sh); a deployment names its own server in the file.
+  config.Host = std::string(kDefaultRankingHost);
   config.UserId = "bufd";
   config.Password = "xmxupvpmerkxtjugixwficujf";
   config.Salt1 =

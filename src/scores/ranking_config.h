@@ -11,8 +11,12 @@ inline constexpr std::string_view kRankingConfigFileName = "ranking.cfg";
 
 // What the game shares with its ranking server. The salts go into the check texts of best wins
 // and submissions, so they must match the server's copy exactly.
+inline constexpr std::string_view kDefaultRankingHost = "127.0.0.1:8723";
+
 struct RankingConfig {
-  std::string Host;      // "host": server host name, optionally with ":port"
+  // "host": server host name, optionally with ":port" and a scheme ("http://", "https://");
+  // without a scheme the local machine is reached over http, any other server over https.
+  std::string Host;
   std::string UserId;    // "user": basic-authentication user id
   std::string Password;  // "password": basic-authentication password
   std::string Salt1;     // "salt1": makes the check texts of best wins and submissions

@@ -35,6 +35,8 @@ class RecordingCommands final : public GameCommands {
   }
   void AboutBox() override { Made.push_back("AboutBox"); }
   void CloseGame() override { Made.push_back("CloseGame"); }
+  void ShowHighScores() override { Made.push_back("ShowHighScores"); }
+  void SendHighScores() override { Made.push_back("SendHighScores"); }
   void DisallowFeatures() override { Made.push_back("DisallowFeatures"); }
   void ShowLastWin() override { Made.push_back("ShowLastWin"); }
   void ChangeNumberOfScatters() override { Made.push_back("ChangeNumberOfScatters"); }

@@ -106,6 +106,23 @@ TEST_F(ProfileFilesTest, CleanMachineCreatesAllCopies) {
   EXPECT_EQ(RecordReader(File()).I32(2103), 1);
 }
 
+TEST_F(ProfileFilesTest, LoadingAndSavingTakeNothingFromTheGamesRandomStream) {
+  // A replay must play the same games whether or not the profile was saved in between.
+  session_ = std::make_unique<GameSession>();
+  session_->GameFolder = game_.string();
+  session_->ProfileValueName = kProfileValueNameText;
+  session_->Rng.Seed(7);
+  ApplyNewProfileDefaults(*session_);
+  Random untouched = session_->Rng;
+  profile_ = std::make_unique<PlayerProfile>(*session_, store_);
+  profile_->LoadPlayerProfile();
+  for (int save = 0; save < 3; ++save) {
+    session_->Credits += 10;
+    profile_->SPP();
+  }
+  EXPECT_EQ(session_->Rng.Next(), untouched.Next());
+}
+
 TEST_F(ProfileFilesTest, DeletedFileIsRestoredFromTheStoreCopy) {
   ASSERT_TRUE(Start());
   session_->Credits = 1500;

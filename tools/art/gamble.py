@@ -83,3 +83,15 @@ def high_score_back(doc):
     parts.append(S.outlined_text("CLICK ANYWHERE TO RETURN", 400, 580, 18, fill=S.GOLD_HI, outline="#000000",
                                  width=3.5, spacing=3))
     return parts
+
+
+def new_best_badge(doc):
+    """The new-best sign in the window's top-left corner: a lit plaque the player clicks to send."""
+    parts = [S.rrect(3, 3, 144, 42, 7, fill=doc.linear("ihs-plate", [(0, "#3A2A14"), (1, "#120C08")], 0, 0, 0, 100),
+                     stroke=S.GOLD_LINE, stroke_width=1.2),
+             P.gold_frame(doc, 5, 5, 140, 38, 2.5, r=5),
+             P.sun_medallion(doc, 24, 24, 10)]
+    parts.append(S.outlined_text("NEW BEST!", 90, 22, 14, fill=S.GOLD_HI, outline="#000000", width=3, spacing=1))
+    parts.append(S.outlined_text("CLICK TO SEND", 90, 37, 10, fill="#FFFFFF", outline="#000000", width=2.5,
+                                 spacing=1))
+    return parts

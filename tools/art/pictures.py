@@ -64,6 +64,7 @@ ITEMS = symbol_items() + [
     Item("LargeSundisk", "largesundisk.svg", 566, 568, feature.large_sundisk),
     Item("Flower feature", "flower_feature.svg", 800, 600, feature.flower_gate),
     Item("HSBack", "hsback.svg", 800, 600, gamble.high_score_back),
+    Item("IHS", "ihs.svg", 150, 48, gamble.new_best_badge),
     Item("DRB", "drb.svg", 420, 60, gamble.cards),
     Item("RTBackNew", "rtbacknew.svg", 800, 600, roulette.table),
     Item("RTWheelNew", "rtwheelnew.svg", 3540, 275, roulette.wheel),

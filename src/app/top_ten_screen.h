@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/sdl/canvas.h"
+#include "presentation/image_list.h"
+#include "scores/high_scores.h"
+
+namespace zolbrant {
+
+// The full-screen top-ten table on the main surface: the "HSBack" picture, a darkened panel in
+// a red frame, and for each place its rank, day (short date) and amount (credits / 100 as
+// money), the best win marked with "*". Does not present.
+void DrawTopTen(Canvas& canvas, const ImageList& images, const THighScores& scores);
+
+}  // namespace zolbrant

@@ -1,0 +1,82 @@
+#include "replay/money_ledger.h"
+
+#include <gtest/gtest.h>
+
+namespace zolbrant {
+namespace {
+
+struct LedgerFixture : ::testing::Test {
+  LedgerFixture() {
+    s.Credits = 1000;
+    s.BankBalance = 500;
+    s.LinesPlayed = 20;
+    s.BetPerLine = 2;
+    ledger.Open();
+  }
+  // A paid game as the cycle plays it: collect the last win, take the bet, win `won`.
+  void PlayGame(double won) {
+    ledger.PaidGameStarting();
+    s.Credits += s.CurrentWin;
+    s.CurrentWin = 0;
+    s.Credits -= 40;
+    ledger.BetTaken(40);
+    s.CurrentWin += won;
+    ledger.PaidGameEnded();
+  }
+  GameSession s;
+  MoneyLedger ledger{s};
+};
+
+TEST_F(LedgerFixture, GamesLoansAndBankMovesKeepTheAccount) {
+  PlayGame(0);
+  PlayGame(120);
+  // Between games the bank lends and takes back: transfers inside the money.
+  s.Credits += 200;
+  s.BankBalance -= 200;
+  PlayGame(10);
+  ledger.Close();
+  EXPECT_EQ(ledger.Verdict(), "ok");
+  EXPECT_EQ(ledger.Games(), 3);
+  EXPECT_DOUBLE_EQ(ledger.TotalBet(), 120);
+  EXPECT_DOUBLE_EQ(ledger.TotalWon(), 130);
+}
+
+TEST_F(LedgerFixture, NamesTheFirstBrokenRuleAndItsGame) {
+  PlayGame(50);
+  s.Credits += 7;  // a credit from nowhere between games 1 and 2
+  PlayGame(0);
+  ledger.PaidGameStarting();
+  s.Credits -= 40;
+  ledger.BetTaken(40);
+  ledger.BetTaken(40);
+  ledger.PaidGameEnded();
+  ledger.Close();
+  EXPECT_EQ(ledger.Verdict(), "money changed between games by 7.00 (game 2)");
+}
+
+TEST_F(LedgerFixture, ABetOtherThanTheMetersOrTakenTwiceIsCaught) {
+  ledger.PaidGameStarting();
+  s.Credits -= 30;
+  ledger.BetTaken(30);
+  ledger.PaidGameEnded();
+  EXPECT_EQ(ledger.Verdict(), "the bet taken, 30.00, is not the bet on the meters, 40.00 (game 1)");
+}
+
+TEST_F(LedgerFixture, FreeGamesAwardedMustBePlayedOrRemain) {
+  ledger.PaidGameStarting();
+  s.Credits -= 40;
+  ledger.BetTaken(40);
+  ledger.FreeGamesAwarded(10);
+  for (int i = 0; i < 7; ++i) ledger.FreeGamePlayed();
+  s.FreeGamesRemaining = 3;  // kept for the next start
+  ledger.PaidGameEnded();
+  ledger.Close();
+  EXPECT_EQ(ledger.Verdict(), "ok");
+
+  s.FreeGamesRemaining = 0;  // lost
+  ledger.Close();
+  EXPECT_EQ(ledger.Verdict(), "10 free games were owed, 7 played and 0 remain (game 1)");
+}
+
+}  // namespace
+}  // namespace zolbrant
