@@ -46,9 +46,9 @@ void GameProgram::CreateScoreSending() {
   hooks.Identity = [] { return SubmissionIdentity{"", MachineId(), ComputerName(), 0}; };
   sender_ = std::make_unique<ScoreSender>(session_, *high_scores_, *account_, *http_, *dialogs_,
                                           *digest_, std::move(hooks));
-  new_best_panel_ = imgui_->AddPanel(ImGuiLayer::Panel{
-      [this] { return window_->NewBestShown() || !ScoreSendingEnabled(); },
-      [this] { BuildNewBestPanel(); }});
+  new_best_panel_ = imgui_->AddPanel(
+      ImGuiLayer::Panel{[this] { return window_->NewBestShown() || !ScoreSendingEnabled(); },
+                        [this] { BuildNewBestPanel(); }});
 }
 
 void GameProgram::BuildNewBestPanel() {
@@ -70,7 +70,8 @@ void GameProgram::BuildNewBestPanel() {
       ImGui::Image(static_cast<ImTextureID>(badge->Texture),
                    ImVec2(static_cast<float>(badge->Width), static_cast<float>(badge->Height)));
       if (ImGui::IsItemClicked()) imgui_->Post([this] { SendHighScores(); });
-      if (ImGui::IsItemHovered()) ImGui::SetTooltip("Send your new best win to the online rankings");
+      if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("Send your new best win to the online rankings");
     } else if (ImGui::Button("New best! Click to send")) {
       imgui_->Post([this] { SendHighScores(); });
     }
@@ -98,7 +99,11 @@ void GameProgram::ChangeAccountCode() {
 }
 
 void GameProgram::ShowHighScores() {
-  if (session_.SpinInProgress || session_.InFeature || paytable_->PaytableShown) return;
+  // Nor while a gambled card or roulette bet is settled: its result is still being shown.
+  if (session_.SpinInProgress || session_.InFeature || session_.GambleActive ||
+      paytable_->PaytableShown) {
+    return;
+  }
   ShowTop10(true);
 }
 

@@ -436,6 +436,7 @@ void TGamble::RecordSpin() {
   AppendHistoryEntry(Record, StakeAmount, ResultAmount, BetCode, DrawnCode,
                      clock_text_ ? clock_text_() : std::string());
   SaveHistory();
+  if (HistoryChanged) HistoryChanged();
 }
 
 void TGamble::ShowResult() {

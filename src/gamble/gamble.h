@@ -117,6 +117,9 @@ class TGamble final : public GambleHooks {
   // is refused. Saves the record.
   void SetAutoRoulette(std::int32_t selection, bool on);
   void RunAutoRoulette();
+  // Told after every roulette spin is recorded: the console refills its roulette page from
+  // Record (RouletteHistoryRows, RouletteCharts).
+  std::function<void()> HistoryChanged;
 
   // --- GambleHooks ---
   void BeginNewGame() override;

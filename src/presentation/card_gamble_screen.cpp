@@ -66,6 +66,8 @@ void CardGambleScreen::ShowCardScreen(const CardScreenContent& content) {
   outlined("credits", right, 225, 12, kRed, kWhite);
 
   Stretch(l.Back, kCardBackFrame);
+  // Another screen may have hidden the reel window; the cards must be seen to be picked.
+  canvas.ShowReelWindow(true);
   const ImageItem* cards = screen_.Images.Find(kCards);
   for (std::int32_t pick = kPickRed; pick >= kSpades; --pick) {
     const CardArea& area = l.Areas[static_cast<std::size_t>(pick)];

@@ -200,10 +200,13 @@ struct RouletteFixture {
 TEST(RouletteTest, ASpinPaysRecordsAndCloses) {
   RouletteFixture f;
   f.session.CurrentWin = 100;
+  int refills = 0;
+  f.gamble.HistoryChanged = [&] { ++refills; };
   ASSERT_TRUE(f.gamble.StartRoulette());
   EXPECT_TRUE(f.gamble.AcceptsClicks());
   f.NextDraw(kDoubleZero);
   f.Bet(17);
+  EXPECT_EQ(refills, 1);
   EXPECT_EQ(f.session.CurrentWin, 0);
   EXPECT_EQ(f.session.DisplayedWin, 0);
   EXPECT_FALSE(f.gamble.Active);

@@ -123,5 +123,21 @@ TEST_F(CardGamblePlayTest, BetButtonsWaitWhileACardIsSettledAndSpinKeepsTheWin) 
   EXPECT_EQ(Session().Credits, 10000 + 600 - 20 * bet);
 }
 
+TEST_F(CardGamblePlayTest, TheCardsComeBackAfterTheTopTenScreen) {
+  StartWithWin(500);
+  ClickGamble();
+  Canvas& canvas = Program().Window().Surfaces();
+  PushKey(SDLK_F8);
+  Pump();
+  ASSERT_FALSE(canvas.ReelWindowVisible());
+  ClickMain(400, 300);  // any click closes it
+  Pump();
+  EXPECT_TRUE(canvas.ReelWindowVisible());
+  ASSERT_TRUE(Program().Gamble().AcceptsClicks());
+  NextSuit(kHearts);
+  ClickCard(kHearts);
+  EXPECT_EQ(Session().CurrentWin, 2000);
+}
+
 }  // namespace
 }  // namespace zolbrant::gui_test
