@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/game_cycle.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "engine/shutdown.h"
@@ -92,7 +92,7 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
       }
     }
   };
-  GameCycle cycle(session, host, screen, sound, services, gamble, options);
+  ZolbrantCycle cycle(session, host, screen, sound, services, gamble, options);
   const auto report = [&session] {
     std::printf("%d %.0f %.0f %.0f %d\n", session.GamesPlayed, session.Credits, session.BankBalance,
                 session.CurrentWin, session.FreeGamesRemaining);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "engine/simulation.h"
+#include "simulation/simulation.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "app/caption.h"
 #include "app/game_program.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "engine/text_format.h"
@@ -224,7 +225,8 @@ void GameProgram::CreateObjects() {
                                                });
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
-  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, gamble_);
+  cycle_ =
+      std::make_unique<ZolbrantCycle>(session_, host_, *presenter_, sound, *services_, gamble_);
   window_->AttachCycle(cycle_.get());
 
   GameScreen& screen = window_->Screen();

@@ -18,6 +18,11 @@ constexpr int kFlowerGamesMultiplier = 3;
 constexpr int kFlowerRespins = 5;
 constexpr int kRowPixels = 128;
 
+// Window cells of reel 3: top, middle and bottom row.
+constexpr int kReel3Top = 3;
+constexpr int kReel3Middle = 8;
+constexpr int kReel3Bottom = 13;
+
 // Symbols the sun disk turns wild: Mitclan, Thing, Tlaloc, Morvishface and Sidegod.
 bool TurnsWild(std::int32_t symbol) {
   return symbol == kMitclan || symbol == kThing || symbol == kTlaloc || symbol == kMorvishface ||
@@ -44,6 +49,19 @@ TZolbrant::TZolbrant(GameCycle& cycle) : cycle_(cycle), session_(cycle.session()
 
 bool TZolbrant::FlowerGamesRunning() const {
   return session_.FlowerGamesRunning;
+}
+
+void TZolbrant::AfterFreeGame() {
+  GameSession& s = session_;
+  if (s.WindowSymbols[kReel3Top] == kGoldSun || s.WindowSymbols[kReel3Bottom] == kGoldSun) {
+    SunDiskEffect(false);
+    DropWilds();
+  }
+  if (s.WindowSymbols[kReel3Middle] == kGoldSun) SunDiskEffect(true);
+  cycle_.WaitForCountUp();
+  if (s.FlowerGamesRunning) {
+    for (int reel = 1; reel <= 5; ++reel) AddWild(s.ReelStrips[reel]);
+  }
 }
 
 void TZolbrant::StartFreeGames() {
