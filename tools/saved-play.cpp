@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -43,10 +44,16 @@ class SavingServices final : public GameServices {
   TGameWH& history_;
 };
 
+// A seed that differs from one run to the next.
+std::uint64_t RunSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 // The machine as the program's start-up leaves it, sounds off.
 void SetUpMachine(GameSession& s) {
   s.WildSymbol = kWildcard;
-  s.Rng.Seed(Random::ClockSeed());
+  s.Rng.Seed(RunSeed());
   RandomizeAllReels(s);
   ActivateAllPaylines(s);
   for (int reel = 1; reel <= kMaxReels; ++reel) {

@@ -49,8 +49,8 @@ void GameProgram::FormClose() {
                                  }});
 }
 
-int RunGameProgram(ProgramSetup setup) {
-  GameProgram program(std::move(setup));
+int RunGameProgram(DesktopHost& host, ProgramSetup setup) {
+  GameProgram program(host, std::move(setup));
   try {
     if (!program.FormCreate()) return 1;
   } catch (const QuitRequested&) {

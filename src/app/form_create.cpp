@@ -1,6 +1,5 @@
 // Start-up of the game: the session, the settings, the game definition, the profile, the
 // window and every long-lived object, in the order the game has always made them.
-#include <ctime>
 #include <exception>
 #include <filesystem>
 
@@ -24,13 +23,6 @@ namespace {
 
 // Before FormCreate names the game, the application is called by its own name.
 constexpr char kEarlyTitle[] = "Zolbrant";
-
-double Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
 
 }  // namespace
 
@@ -103,7 +95,7 @@ bool GameProgram::FormCreate() {
   session_.RowCount = 3;
   session_.WildSymbol = kWildcard;
   session_.AppClosing = false;
-  session_.Rng.Seed(Random::ClockSeed());
+  session_.Rng.Seed(host_.ClockSeed());
   session_.GameFolder = setup_.GameFolder;
   session_.Paytable = {};
   session_.WinCombos = {};
@@ -164,7 +156,7 @@ bool GameProgram::FormCreate() {
   TraceStartup("window-opened");
   imgui_->Attach(window_->Surfaces());
   dialogs_ = std::make_unique<ModalDialogs>(
-      *imgui_,
+      host_, *imgui_,
       ImGuiLayer::ModalHooks{[this] { host_.RequestQuit(); },
                              [this](const SDL_Event& event) { HandleWindowEvent(event); }});
   host_.SetEventHandler([this](const SDL_Event& event) { HandleEvent(event); });
@@ -255,7 +247,12 @@ void GameProgram::CreateObjects() {
     digest_ = std::make_unique<OpenSslDigest>();
     high_scores_ = std::make_unique<THighScores>(
         session_,
-        HighScoresServices{*store_, *dialogs_, *digest_, Today, [this] { profile_->SPP(); }},
+        HighScoresServices{*store_, *dialogs_, *digest_,
+                           [this] {
+                             const LocalTime today = host_.LocalNow();
+                             return DayCount(today.Year, today.Month, today.Day);
+                           },
+                           [this] { profile_->SPP(); }},
         LoadRankingConfig(session_.GameFolder));
   } catch (const std::exception&) {
     high_scores_.reset();

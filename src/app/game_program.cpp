@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 #include "app/caption.h"
 #include "app/help.h"
@@ -26,7 +25,8 @@ constexpr auto kBringToFrontPoll = std::chrono::milliseconds(200);
 
 }  // namespace
 
-GameProgram::GameProgram(ProgramSetup setup) : setup_(std::move(setup)) {
+GameProgram::GameProgram(DesktopHost& host, ProgramSetup setup)
+    : setup_(std::move(setup)), host_(host) {
   bring_to_front_event_ = SDL_RegisterEvents(1);
   help_not_shown_event_ = SDL_RegisterEvents(1);
 }
@@ -55,10 +55,7 @@ GameProgram::~GameProgram() {
 // --- Start screen ----------------------------------------------------------------------------
 
 void GameProgram::ShowStartScreen() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  PlayGreeting(cycle_->sounds(), session_, local.tm_hour);
+  PlayGreeting(cycle_->sounds(), session_, host_.LocalNow().Hour);
   window_->PrepScreen();
   RandomizeAllReels(session_);
   SetReelContents(session_);

@@ -65,7 +65,8 @@ struct ProgramSetup {
 // window with its menus, keys, mouse and screens, start-up and shutdown.
 class GameProgram final : public GameCommands {
  public:
-  explicit GameProgram(ProgramSetup setup);
+  // Runs on `host`, which the caller made and keeps: the program's only clock and wait.
+  GameProgram(DesktopHost& host, ProgramSetup setup);
   ~GameProgram() override;
   GameProgram(const GameProgram&) = delete;
   GameProgram& operator=(const GameProgram&) = delete;
@@ -164,7 +165,7 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<TCommonData> common_;
   std::unique_ptr<PlayerProfile> profile_;
   std::unique_ptr<TGameWH> history_;
-  DesktopHost host_;
+  DesktopHost& host_;
   // Declared before the layers that draw on it, so it goes last.
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<ImGuiLayer> imgui_;
@@ -195,6 +196,6 @@ class GameProgram final : public GameCommands {
 };
 
 // Runs the game from start-up to exit; the process's exit status.
-int RunGameProgram(ProgramSetup setup);
+int RunGameProgram(DesktopHost& host, ProgramSetup setup);
 
 }  // namespace zolbrant

@@ -44,7 +44,8 @@ TEST_F(PlayTest, AQuitDuringStartUpEndsTheProgramCleanly) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
-  EXPECT_EQ(RunGameProgram(Setup()), 0);
+  DesktopHost host;
+  EXPECT_EQ(RunGameProgram(host, Setup()), 0);
   EXPECT_TRUE(startup_errors_.empty());
 }
 
