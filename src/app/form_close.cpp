@@ -5,22 +5,20 @@
 #include "app/caption.h"
 #include "app/dialogs.h"
 #include "app/game_program.h"
+#include "engine/failure.h"
 #include "engine/shutdown.h"
 
 namespace zolbrant {
 
+void LogFailure(std::string_view what) {
+  std::fprintf(stderr, "Zolbrant: %.*s\n", static_cast<int>(what.size()), what.data());
+}
+
 void GameProgram::Run() {
   try {
-    for (;;) {
-      try {
-        host_.PumpMessages(true);
-      } catch (const QuitRequested&) {
-        throw;
-      } catch (const std::exception& e) {
-        // A failing handler loses its own action, not the game.
-        std::fprintf(stderr, "Zolbrant: %s\n", e.what());
-      }
-    }
+    // A failing handler loses its own action, not the game.
+    for (;;)
+      RunSurvivingFailure([this] { host_.PumpMessages(true); }, LogFailure, LogicErrors::Survive);
   } catch (const QuitRequested&) {
   }
   FormClose();

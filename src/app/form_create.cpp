@@ -6,6 +6,7 @@
 #include "app/caption.h"
 #include "app/game_program.h"
 #include "bonus/zolbrant_cycle.h"
+#include "engine/failure.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "engine/text_format.h"
@@ -30,6 +31,8 @@ constexpr char kEarlyTitle[] = "Zolbrant";
 class GameProgram::Services final : public GameServices {
  public:
   explicit Services(GameProgram& program) : program_(program) {}
+
+  void ReportFailure(std::string_view what) override { LogFailure(what); }
 
   void SaveProfile() override {
     if (!program_.profile_) return;
@@ -243,20 +246,21 @@ void GameProgram::CreateObjects() {
   session_.ProgramPath = RunningProgramPath();
 
   // The high scores are not needed to play: a failure leaves the game without them.
-  try {
-    digest_ = std::make_unique<OpenSslDigest>();
-    high_scores_ = std::make_unique<THighScores>(
-        session_,
-        HighScoresServices{*store_, *dialogs_, *digest_,
-                           [this] {
-                             const LocalTime today = host_.LocalNow();
-                             return DayCount(today.Year, today.Month, today.Day);
-                           },
-                           [this] { profile_->SPP(); }},
-        LoadRankingConfig(session_.GameFolder));
-  } catch (const std::exception&) {
-    high_scores_.reset();
-  }
+  const bool scores_loaded = RunSurvivingFailure(
+      [this] {
+        digest_ = std::make_unique<OpenSslDigest>();
+        high_scores_ = std::make_unique<THighScores>(
+            session_,
+            HighScoresServices{*store_, *dialogs_, *digest_,
+                               [this] {
+                                 const LocalTime today = host_.LocalNow();
+                                 return DayCount(today.Year, today.Month, today.Day);
+                               },
+                               [this] { profile_->SPP(); }},
+            LoadRankingConfig(session_.GameFolder));
+      },
+      LogFailure, LogicErrors::Survive);
+  if (!scores_loaded) high_scores_.reset();
 
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
   BarActions actions;

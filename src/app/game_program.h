@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/app_presenter.h"
@@ -197,5 +198,8 @@ class GameProgram final : public GameCommands {
 
 // Runs the game from start-up to exit; the process's exit status.
 int RunGameProgram(DesktopHost& host, ProgramSetup setup);
+
+// Writes a failure the program survived to its log (standard error).
+void LogFailure(std::string_view what);
 
 }  // namespace zolbrant

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/failure.h"
 #include "engine/game_cycle.h"
 #include "engine/reels.h"
 
@@ -27,20 +28,6 @@ constexpr int kReel3Bottom = 13;
 bool TurnsWild(std::int32_t symbol) {
   return symbol == kMitclan || symbol == kThing || symbol == kTlaloc || symbol == kMorvishface ||
          symbol == kSidegod;
-}
-
-// Runs a step that may fail without ending the feature; quitting and programming errors still
-// unwind.
-template <typename Step>
-void IgnoringFailure(Step step) {
-  try {
-    step();
-  } catch (const QuitRequested&) {
-    throw;
-  } catch (const std::logic_error&) {
-    throw;
-  } catch (const std::exception&) {
-  }
 }
 
 }  // namespace
@@ -88,8 +75,13 @@ void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool n
   }
   cycle_.services().FreeGamesStarting();
 
-  IgnoringFailure([&] { cycle_.SpinsFeature(games, multiplier, ReelsInPlay(s), false); });
-  if (s.FeatureMusicOn) IgnoringFailure([&] { cycle_.sounds().StopFeatureMusic(); });
+  // A failing free game ends the feature's games, not the feature.
+  const FailureReport report = [this](std::string_view what) {
+    cycle_.services().ReportFailure(what);
+  };
+  RunSurvivingFailure([&] { cycle_.SpinsFeature(games, multiplier, ReelsInPlay(s), false); },
+                      report);
+  if (s.FeatureMusicOn) RunSurvivingFailure([&] { cycle_.sounds().StopFeatureMusic(); }, report);
 
   cycle_.ShowFeatureLabel(" Ridaruvivir Feature Complete.", true);
   FeatureBestWinCheck();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/failure.h"
 #include "engine/reels.h"
 #include "engine/text_format.h"
 
@@ -159,18 +160,15 @@ void GameCycle::PlayPaidGame() {
   if (!session_.GambleActive && !session_.InFeature) {
     // A failure while collecting, betting or spinning ends this game; the next one starts
     // clean. Quitting and programming errors still unwind.
-    try {
-      CollectAndBet();
-      StandardSpin(ReelsInPlay(session_), 1);
-      presenter_.InitScreen(true);
-      session_.GambleActive = false;
-      UpdateCredits(true);
-    } catch (const QuitRequested&) {
-      throw;
-    } catch (const std::logic_error&) {
-      throw;
-    } catch (const std::exception&) {
-    }
+    RunSurvivingFailure(
+        [this] {
+          CollectAndBet();
+          StandardSpin(ReelsInPlay(session_), 1);
+          presenter_.InitScreen(true);
+          session_.GambleActive = false;
+          UpdateCredits(true);
+        },
+        [this](std::string_view what) { services_.ReportFailure(what); });
   }
   session_.SpinInProgress = false;
   UpdatePayoutCaption();

@@ -1,5 +1,7 @@
 #include "persistence/game_options.h"
 
+#include "engine/failure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -69,13 +71,8 @@ void TGameOptions::Notify(GameOption option) {
   // A copy: an observer may add or remove observers.
   const auto observers = observers_;
   for (const auto& [id, observer] : observers) {
-    try {
-      observer(option);
-    } catch (const QuitRequested&) {
-      throw;
-    } catch (const std::exception&) {
-      // The control is not there yet (or any more); the option itself is set.
-    }
+    // The control may not be there yet (or any more); the option itself is set.
+    RunSurvivingFailure([&] { observer(option); }, nullptr, LogicErrors::Survive);
   }
 }
 
