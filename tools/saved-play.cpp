@@ -32,7 +32,7 @@ namespace {
 class SavingServices final : public GameServices {
  public:
   SavingServices(PlayerProfile& profile, TGameWH& history) : profile_(profile), history_(history) {}
-  void SaveProfile() override { profile_.SPP(); }
+  void SaveProfile() override { profile_.Save(); }
   void AddSpin(double percent) override { history_.AddSpin(percent); }
   bool CanTakeBets() override { return profile_.SavingWorksAfterRetry(); }
   void FreeGamesStarting() override { ++features; }
@@ -119,7 +119,7 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
-  FormClose(session, &host, CloseSteps{[&] { profile.SPP(); }, {}});
+  FormClose(session, &host, CloseSteps{[&] { profile.Save(); }, {}});
   std::fprintf(stderr, "paid games %ld, features %ld, free games %ld\n", played, services.features,
                free_games);
   return 0;

@@ -33,7 +33,7 @@ void GameProgram::FormClose() {
   host_.BeginShutdown();
   zolbrant::FormClose(session_, &host_,
                       CloseSteps{[this] {
-                                   profile_->SPP();
+                                   profile_->Save();
                                    // The window is closing: a failed last save is told in a
                                    // box of its own.
                                    for (const std::string& text : profile_->TakeNotices()) {

@@ -36,7 +36,7 @@ class GameProgram::Services final : public GameServices {
 
   void SaveProfile() override {
     if (!program_.profile_) return;
-    program_.profile_->SPP();
+    program_.profile_->Save();
     program_.ShowProfileNotices();
   }
   bool CanTakeBets() override {
@@ -47,7 +47,7 @@ class GameProgram::Services final : public GameServices {
   }
   BestWinOutcome CheckBestWins() override {
     if (!program_.high_scores_) return {};
-    return CHS(program_.session_, *program_.high_scores_);
+    return CheckHighScores(program_.session_, *program_.high_scores_);
   }
   void AddSpin(double percent) override {
     if (program_.history_) program_.history_->AddSpin(percent);
@@ -256,7 +256,7 @@ void GameProgram::CreateObjects() {
                                  const LocalTime today = host_.LocalNow();
                                  return DayCount(today.Year, today.Month, today.Day);
                                },
-                               [this] { profile_->SPP(); }},
+                               [this] { profile_->Save(); }},
             LoadRankingConfig(session_.GameFolder));
       },
       LogFailure, LogicErrors::Survive);
@@ -266,8 +266,8 @@ void GameProgram::CreateObjects() {
   BarActions actions;
   actions.ShowPaytable = [this] { paytable_->NewShowPayTable(); };
   actions.EndProgram = [this] { CloseGame(); };
-  bar_ = std::make_unique<TGameInterfaceStruct>(screen.Context(), screen.MeterRow(), *cycle_,
-                                                std::move(actions));
+  bar_ =
+      std::make_unique<ButtonBar>(screen.Context(), screen.MeterRow(), *cycle_, std::move(actions));
   paytable_ = std::make_unique<PaytableScreen>(screen, *cycle_);
   return_button_ = imgui_->AddPanel(ImGuiLayer::Panel{[this] { return paytable_->PaytableShown; },
                                                       [this] { BuildReturnButton(); }});

@@ -183,13 +183,13 @@ void GameProgram::EnterGameScreen() {
 
 void GameProgram::MenuScreenAction(int button) {
   switch (button) {
-    case TMorvishGameInterfaceStruct::kPlay:
+    case MenuScreen::kPlay:
       EnterGameScreen();
       break;
-    case TMorvishGameInterfaceStruct::kHelp:
+    case MenuScreen::kHelp:
       GameHelp();
       break;
-    case TMorvishGameInterfaceStruct::kExit:
+    case MenuScreen::kExit:
       CloseGame();
       break;
     default:
@@ -397,7 +397,7 @@ void GameProgram::CloseGame() {
 }
 
 void GameProgram::DisallowFeatures() {
-  cycle_->DisallowFeature1Click();
+  cycle_->ToggleFeaturesDisallowed();
 }
 
 void GameProgram::ShowLastWin() {

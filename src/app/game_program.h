@@ -121,9 +121,9 @@ class GameProgram final : public GameCommands {
   MainWindow& Window() { return *window_; }
   GameCycle& Cycle() { return *cycle_; }
   MainMenu& Menu() { return *menu_; }
-  TGameInterfaceStruct& ButtonBar() { return *bar_; }
+  ButtonBar& Bar() { return *bar_; }
   PaytableScreen& Paytable() { return *paytable_; }
-  TMorvishGameInterfaceStruct& MenuScreen() { return menu_screen_; }
+  MenuScreen& MenuPage() { return menu_screen_; }
   ModalDialogs& Boxes() { return *dialogs_; }
   ImGuiLayer& Gui() { return *imgui_; }
   TGameOptions& Options() { return *options_; }
@@ -180,9 +180,9 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<Digest> digest_;
   std::unique_ptr<THighScores> high_scores_;
   std::unique_ptr<MainMenu> menu_;
-  std::unique_ptr<TGameInterfaceStruct> bar_;
+  std::unique_ptr<ButtonBar> bar_;
   std::unique_ptr<PaytableScreen> paytable_;
-  TMorvishGameInterfaceStruct menu_screen_;
+  MenuScreen menu_screen_;
   int return_button_ = 0;
   SDL_Cursor* hand_cursor_ = nullptr;
   bool created_ = false;

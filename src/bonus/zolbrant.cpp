@@ -96,7 +96,7 @@ void TZolbrant::FeatureBestWinCheck() {
   // The free-game loop has already left the feature, but the win is the whole feature's.
   const bool in_feature = session_.InFeature;
   session_.InFeature = true;
-  cycle_.CHS();
+  cycle_.CheckBestWins();
   session_.InFeature = in_feature;
 }
 
@@ -277,7 +277,6 @@ void TZolbrant::RunFlowerBonus() {
 
 void TZolbrant::DrawMeters(double shownWin) {
   if (session_.FlowerBonusRunning) return;
-  session_.CurrentWin = std::fabs(session_.CurrentWin);
   cycle_.presenter().DrawMeters(shownWin);
 }
 

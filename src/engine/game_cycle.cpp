@@ -247,7 +247,7 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
   presenter_.InitScreen(true);
   sounds_.StopMusicNew();
 
-  NDR(spin);
+  AnimateSpin(spin);
 
   CountScatters(session_);
   SortWindowByReel(session_);
@@ -277,7 +277,7 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
 // ---------------------------------------------------------------------------------------------
 // The spin animation
 
-void GameCycle::NDR(const ReelFlags& spin) {
+void GameCycle::AnimateSpin(const ReelFlags& spin) {
   session_.FirstReelSettled = false;
   session_.LastReelSettled = false;
   session_.SpinDistance = 0;
@@ -505,7 +505,7 @@ void GameCycle::BankExcessCredits() {
 // ---------------------------------------------------------------------------------------------
 // Shared services
 
-void GameCycle::CHS() {
+void GameCycle::CheckBestWins() {
   const BestWinOutcome outcome = services_.CheckBestWins();
   if (outcome.NewBest) {
     presenter_.ShowNewBestIndicator();

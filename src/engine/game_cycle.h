@@ -69,7 +69,7 @@ class GameCycle : private EvaluationHooks {
   void StandardSpin(const ReelFlags& spin, int factor);
   void InitiateGame(const ReelFlags& spin, bool doNotEvaluate, const SpinLengths& lengths);
   // The spin animation.
-  void NDR(const ReelFlags& spin);
+  void AnimateSpin(const ReelFlags& spin);
   // The stop key: all reels stop about two symbols later, only while reel 1 is still moving.
   void HaltReels();
 
@@ -88,7 +88,7 @@ class GameCycle : private EvaluationHooks {
   // --- Free games ---
   void SpinsFeature(int games, int multiplier, const ReelFlags& reels, bool bell);
   // The supervisor's "Disallow Features" item.
-  void DisallowFeature1Click() { session_.FeatureDisallowed = !session_.FeatureDisallowed; }
+  void ToggleFeaturesDisallowed() { session_.FeatureDisallowed = !session_.FeatureDisallowed; }
 
   // --- Bank ---
   // 500,000 credits from the bank ("Cash"): the automatic loan before a bet the credits do not
@@ -100,7 +100,7 @@ class GameCycle : private EvaluationHooks {
   void BankExcessCredits();
 
   // --- Shared with the bonus feature and the gamble ---
-  void CHS();  // the best-win check and what it asks of the window
+  void CheckBestWins();  // the best-win check and what it asks of the window
   void CalcnPayWins();
   void RegenerateStrips();
   void StopFlashAndCountUp();
@@ -129,7 +129,7 @@ class GameCycle : private EvaluationHooks {
 
  private:
   // EvaluationHooks: what the win evaluation and the count-up ask of the window.
-  void RunHighScoreCheck() override { CHS(); }
+  void RunHighScoreCheck() override { CheckBestWins(); }
   void ToggleFlashTimer() override;
   void StartPayTimer() override;
   void StopPayTimer() override;

@@ -28,11 +28,4 @@ void DrawOutlinedText(Canvas& canvas, Surface surface, std::string_view text, st
   canvas.Text(surface, spec, colour, x, y, text);
 }
 
-void DrawShadowText(Canvas& canvas, std::string_view text, std::string_view font, int x, int y,
-                    int size, bool bold, bool italic, Colour shadow, Colour colour) {
-  const FontSpec spec = Spec(font, size, bold, italic);
-  canvas.Text(Surface::Reel, spec, shadow, x + 1, y + 1, text);
-  canvas.Text(Surface::Reel, spec, colour, x, y, text);
-}
-
 }  // namespace zolbrant

@@ -17,8 +17,4 @@ void DrawOutlinedText(Canvas& canvas, Surface surface, std::string_view text, st
                       int x, int y, int size, bool bold, bool italic, Colour outline,
                       Colour colour);
 
-// Text with a one-pixel drop shadow down and to the right, on the reel surface.
-void DrawShadowText(Canvas& canvas, std::string_view text, std::string_view font, int x, int y,
-                    int size, bool bold, bool italic, Colour shadow, Colour colour);
-
 }  // namespace zolbrant

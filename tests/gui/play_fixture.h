@@ -72,11 +72,11 @@ class PlayTest : public ::testing::Test {
 
   // From the menu screen to the game screen with the PLAY button.
   void EnterGame() {
-    if (program_->MenuScreen().Showing) {
+    if (program_->MenuPage().Showing) {
       ClickMain(396, 223);
       Pump();
     }
-    ASSERT_FALSE(program_->MenuScreen().Showing);
+    ASSERT_FALSE(program_->MenuPage().Showing);
   }
 
   Uint32 WindowId() { return SDL_GetWindowID(program_->Window().Window().Window()); }

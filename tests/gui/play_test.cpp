@@ -13,7 +13,7 @@ namespace {
 
 // The middle of a bar button on the game picture.
 SDL_Point ButtonMiddle(GameProgram& program, int number) {
-  const auto& b = program.ButtonBar().Buttons[static_cast<std::size_t>(number)];
+  const auto& b = program.Bar().Buttons[static_cast<std::size_t>(number)];
   return SDL_Point{(b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2};
 }
 
@@ -240,7 +240,7 @@ TEST_F(GamePlayTest, AnyKeyShowsTheWholeWinButAltF4ClosesWithoutIt) {
 
 TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Program().MenuScreen().Showing);
+  ASSERT_TRUE(Program().MenuPage().Showing);
   // HELP, on its top-left corner.
   ClickMain(325, 469);
   Pump();
@@ -252,20 +252,20 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   // Just outside PLAY, then on its bottom-right corner.
   ClickMain(468, 242);
   Pump();
-  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().MenuPage().Showing);
   ClickMain(467, 242);
   Pump();
-  EXPECT_FALSE(Program().MenuScreen().Showing);
+  EXPECT_FALSE(Program().MenuPage().Showing);
   EXPECT_TRUE(Program().Window().Screen().GameScreenShown());
 
   PushKey(SDLK_F2);
   Pump();
-  ASSERT_TRUE(Program().MenuScreen().Showing);
+  ASSERT_TRUE(Program().MenuPage().Showing);
   // STATISTICS and HIGH SCORES have no screens yet: they do not answer.
   for (const int y : {290, 355}) {
     ClickMain(400, y);
     Pump();
-    EXPECT_TRUE(Program().MenuScreen().Showing) << y;
+    EXPECT_TRUE(Program().MenuPage().Showing) << y;
   }
   ClickMain(400, 550);  // EXIT
   EXPECT_TRUE(PumpAndClose());
