@@ -9,7 +9,7 @@ wrote the line (for the steps of the start, the program's main thread). The time
 is taken from just before the exec. Prints min/median/max of every step, in ms, both as time
 since the exec and as main-thread CPU time (which a busy machine disturbs far less).
 
-  bench/first_frame.py build-rel/src/platform/sdl/zolbrant [--runs 15] [--xvfb]
+  bench/first_frame.py build-rel/zolbrant [--runs 15] [--xvfb]
                                                          [--render-driver software]
 
 Without --xvfb the game runs on SDL's dummy video driver; with it, on a private Xvfb display.

@@ -2,8 +2,8 @@
 
 #include "engine/game_cycle.h"
 #include "engine/reels.h"
-#include "engine/simulation.h"
 #include "engine/strip_generator.h"
+#include "simulation/simulation.h"
 
 namespace zolbrant {
 namespace {

@@ -12,7 +12,7 @@ and prints both with the process's resident memory (now and at its peak). Input 
 through xdotool.
 Exits with status 1 when the idle check fails.
 
-  bench/spin_cpu.py build-rel/src/platform/sdl/zolbrant [--settle 8] [--idle 5] [--spin 20]
+  bench/spin_cpu.py build-rel/zolbrant [--settle 8] [--idle 5] [--spin 20]
                                                        [--render-driver software]
 """
 import argparse

@@ -50,6 +50,6 @@ function(zolbrant_embed_files target prefix header list_function find_function)
   add_library(${target} STATIC ${asm_file} ${out_dir}/${target}_index.cpp)
   # .incbin is invisible to the assembler's dependency scan: reassemble when any file changes.
   set_source_files_properties(${asm_file} PROPERTIES OBJECT_DEPENDS "${EMBED_FILES}")
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE zolbrant_warnings)
 endfunction()

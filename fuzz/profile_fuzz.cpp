@@ -20,9 +20,9 @@
 
 namespace {
 
-zolbrant::TTeleDyne Resaved(const zolbrant::GameSession& session) {
-  zolbrant::TTeleDyne record{};
-  zolbrant::TransferGameToDyne(session, record);
+zolbrant::ProfileRecord Resaved(const zolbrant::GameSession& session) {
+  zolbrant::ProfileRecord record{};
+  zolbrant::TransferGameToRecord(session, record);
   return record;
 }
 
@@ -73,12 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> bytes(data, size);
 
   Random rng(size);
-  TTeleDyne blank;
-  InitTeleDyne(blank, rng);
+  ProfileRecord blank;
+  InitProfileRecord(blank, rng);
   GameSession first;
-  TransferDyneToGame(OverlayTeleDyne(blank, bytes), first);
+  TransferRecordToGame(OverlayProfileRecord(blank, bytes), first);
   GameSession second;
-  TransferDyneToGame(Resaved(first), second);
+  TransferRecordToGame(Resaved(first), second);
   if (Resaved(first) != Resaved(second)) std::abort();
 
   // The whole start-up load with the file and the store copy together.
@@ -108,13 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       session.FreeGamesRemaining < 0 || session.SuspendedFreeGames < 0) {
     std::abort();
   }
-  TTeleDyne loaded;
-  InitTeleDyne(loaded, rng);
-  TransferGameToDyne(session, loaded);
+  ProfileRecord loaded;
+  InitProfileRecord(loaded, rng);
+  TransferGameToRecord(session, loaded);
   if (!ProfileFault(loaded).empty()) std::abort();
 
   // Saved and started again: sound copies, the same values, nothing to tell.
-  profile.SPP();
+  profile.Save();
   const auto stored = store.Read(kProfileKey, kProfileValueNameText);
   if (!stored || stored->size() != kProfileSize) std::abort();
   GameSession again;

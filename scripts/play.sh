@@ -22,4 +22,4 @@ cp -rn "$ROOT/game/." "$GAME_DIR/"
 
 echo "Zolbrant: starting the game in $GAME_DIR"
 cd "$GAME_DIR"
-exec "$ROOT/build-release/src/platform/sdl/zolbrant" "$@"
+exec "$ROOT/build-release/zolbrant" "$@"

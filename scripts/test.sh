@@ -19,7 +19,7 @@ run_suite() {
 
 # The player's own build first: if scripts/play.sh would fail to build or to start, so does this.
 "$ROOT/scripts/build-game.sh"
-"$ROOT/scripts/start-check.sh" "$ROOT/build-release/src/platform/sdl/zolbrant"
+"$ROOT/scripts/start-check.sh" "$ROOT/build-release/zolbrant"
 
 run_suite "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLBRANT_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "../tests/engine/game_model.h"
+#include "simulation/game_model.h"
 
 namespace {
 

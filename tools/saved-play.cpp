@@ -11,10 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 
-#include "engine/game_cycle.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "engine/shutdown.h"
@@ -31,7 +32,7 @@ namespace {
 class SavingServices final : public GameServices {
  public:
   SavingServices(PlayerProfile& profile, TGameWH& history) : profile_(profile), history_(history) {}
-  void SaveProfile() override { profile_.SPP(); }
+  void SaveProfile() override { profile_.Save(); }
   void AddSpin(double percent) override { history_.AddSpin(percent); }
   bool CanTakeBets() override { return profile_.SavingWorksAfterRetry(); }
   void FreeGamesStarting() override { ++features; }
@@ -43,10 +44,16 @@ class SavingServices final : public GameServices {
   TGameWH& history_;
 };
 
+// A seed that differs from one run to the next.
+std::uint64_t RunSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 // The machine as the program's start-up leaves it, sounds off.
 void SetUpMachine(GameSession& s) {
   s.WildSymbol = kWildcard;
-  s.Rng.Seed(Random::ClockSeed());
+  s.Rng.Seed(RunSeed());
   RandomizeAllReels(s);
   ActivateAllPaylines(s);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
@@ -92,7 +99,7 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
       }
     }
   };
-  GameCycle cycle(session, host, screen, sound, services, gamble, options);
+  ZolbrantCycle cycle(session, host, screen, sound, services, gamble, options);
   const auto report = [&session] {
     std::printf("%d %.0f %.0f %.0f %d\n", session.GamesPlayed, session.Credits, session.BankBalance,
                 session.CurrentWin, session.FreeGamesRemaining);
@@ -112,7 +119,7 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
-  FormClose(session, &host, CloseSteps{[&] { profile.SPP(); }, {}});
+  FormClose(session, &host, CloseSteps{[&] { profile.Save(); }, {}});
   std::fprintf(stderr, "paid games %ld, features %ld, free games %ld\n", played, services.features,
                free_games);
   return 0;

@@ -10,13 +10,14 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/random.h"
-#include "engine/simulation.h"
+#include "simulation/simulation.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ constexpr const char* kUsage =
     "  --disallow-features  scatters pay, but no feature starts\n"
     "  --json               print the report as JSON\n";
 
+// A seed that differs from one run to the next.
+std::uint64_t RunSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   Number value{};
@@ -50,7 +57,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 std::optional<Arguments> Parse(int argc, char** argv, std::string& error) {
   Arguments args;
-  args.config.Seed = zolbrant::Random::ClockSeed();
+  args.config.Seed = RunSeed();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&]() -> std::optional<std::string_view> {

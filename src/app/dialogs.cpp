@@ -55,8 +55,8 @@ struct ModalDialogs::Box {
   std::optional<DialogChoice> Answer;
 };
 
-ModalDialogs::ModalDialogs(ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks)
-    : layer_(layer), hooks_(std::move(hooks)) {}
+ModalDialogs::ModalDialogs(DesktopHost& host, ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks)
+    : host_(host), layer_(layer), hooks_(std::move(hooks)) {}
 
 DialogChoice ModalDialogs::MessageBox(const std::string& text, const std::string& caption,
                                       DialogKind kind, DialogButtons buttons) {
@@ -119,7 +119,8 @@ DialogChoice ModalDialogs::Run(Box& box) {
     box.Answer = DialogChoice::Cancel;
     if (hooks_.CloseRequested) hooks_.CloseRequested();
   };
-  layer_.RunModal([&box] { return box.Answer.has_value(); }, hooks);
+  layer_.RunModal(
+      host_, [&box] { return box.Answer.has_value(); }, hooks);
   return box.Answer.value_or(DialogChoice::Cancel);
 }
 

@@ -12,7 +12,8 @@ namespace zolbrant {
 // timers included) until the player answers, while the window keeps being drawn.
 class ModalDialogs final : public Dialogs {
  public:
-  ModalDialogs(ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks);
+  // The boxes wait through `host`.
+  ModalDialogs(DesktopHost& host, ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks);
 
   DialogChoice MessageBox(const std::string& text, const std::string& caption, DialogKind kind,
                           DialogButtons buttons) override;
@@ -34,6 +35,7 @@ class ModalDialogs final : public Dialogs {
   DialogChoice Run(Box& box);
   void Build(Box& box);
 
+  DesktopHost& host_;
   ImGuiLayer& layer_;
   ImGuiLayer::ModalHooks hooks_;
   Box* current_ = nullptr;

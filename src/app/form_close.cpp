@@ -5,22 +5,20 @@
 #include "app/caption.h"
 #include "app/dialogs.h"
 #include "app/game_program.h"
+#include "engine/failure.h"
 #include "engine/shutdown.h"
 
 namespace zolbrant {
 
+void LogFailure(std::string_view what) {
+  std::fprintf(stderr, "Zolbrant: %.*s\n", static_cast<int>(what.size()), what.data());
+}
+
 void GameProgram::Run() {
   try {
-    for (;;) {
-      try {
-        host_.PumpMessages(true);
-      } catch (const QuitRequested&) {
-        throw;
-      } catch (const std::exception& e) {
-        // A failing handler loses its own action, not the game.
-        std::fprintf(stderr, "Zolbrant: %s\n", e.what());
-      }
-    }
+    // A failing handler loses its own action, not the game.
+    for (;;)
+      RunSurvivingFailure([this] { host_.PumpMessages(true); }, LogFailure, LogicErrors::Survive);
   } catch (const QuitRequested&) {
   }
   FormClose();
@@ -35,7 +33,7 @@ void GameProgram::FormClose() {
   host_.BeginShutdown();
   zolbrant::FormClose(session_, &host_,
                       CloseSteps{[this] {
-                                   profile_->SPP();
+                                   profile_->Save();
                                    // The window is closing: a failed last save is told in a
                                    // box of its own.
                                    for (const std::string& text : profile_->TakeNotices()) {
@@ -49,8 +47,8 @@ void GameProgram::FormClose() {
                                  }});
 }
 
-int RunGameProgram(ProgramSetup setup) {
-  GameProgram program(std::move(setup));
+int RunGameProgram(DesktopHost& host, ProgramSetup setup) {
+  GameProgram program(host, std::move(setup));
   try {
     if (!program.FormCreate()) return 1;
   } catch (const QuitRequested&) {

@@ -1,11 +1,12 @@
 // Start-up of the game: the session, the settings, the game definition, the profile, the
 // window and every long-lived object, in the order the game has always made them.
-#include <ctime>
 #include <exception>
 #include <filesystem>
 
 #include "app/caption.h"
 #include "app/game_program.h"
+#include "bonus/zolbrant_cycle.h"
+#include "engine/failure.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "engine/strip_generator.h"
@@ -25,20 +26,10 @@ namespace {
 // Before FormCreate names the game, the application is called by its own name.
 constexpr char kEarlyTitle[] = "Zolbrant";
 
-double Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
 // The local date and time as the roulette history shows them.
-std::string NowText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const double day = DayCount(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-                     (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+std::string TimeStampText(const LocalTime& now) {
+  const double day = DayCount(now.Year, now.Month, now.Day) +
+                     (now.Hour * 3600 + now.Minute * 60 + now.Second) / 86400.0;
   return ShortDate(day) + " " + TimeText(day);
 }
 
@@ -49,9 +40,11 @@ class GameProgram::Services final : public GameServices {
  public:
   explicit Services(GameProgram& program) : program_(program) {}
 
+  void ReportFailure(std::string_view what) override { LogFailure(what); }
+
   void SaveProfile() override {
     if (!program_.profile_) return;
-    program_.profile_->SPP();
+    program_.profile_->Save();
     program_.ShowProfileNotices();
   }
   bool CanTakeBets() override {
@@ -62,7 +55,7 @@ class GameProgram::Services final : public GameServices {
   }
   BestWinOutcome CheckBestWins() override {
     if (!program_.high_scores_) return {};
-    return CHS(program_.session_, *program_.high_scores_);
+    return CheckHighScores(program_.session_, *program_.high_scores_);
   }
   void AddSpin(double percent) override {
     if (program_.history_) program_.history_->AddSpin(percent);
@@ -121,7 +114,7 @@ bool GameProgram::FormCreate() {
   session_.RowCount = 3;
   session_.WildSymbol = kWildcard;
   session_.AppClosing = false;
-  session_.Rng.Seed(Random::ClockSeed());
+  session_.Rng.Seed(host_.ClockSeed());
   session_.GameFolder = setup_.GameFolder;
   session_.Paytable = {};
   session_.WinCombos = {};
@@ -183,7 +176,7 @@ bool GameProgram::FormCreate() {
   TraceStartup("window-opened");
   imgui_->Attach(window_->Surfaces());
   dialogs_ = std::make_unique<ModalDialogs>(
-      *imgui_,
+      host_, *imgui_,
       ImGuiLayer::ModalHooks{[this] { host_.RequestQuit(); },
                              [this](const SDL_Event& event) { HandleWindowEvent(event); }});
   host_.SetEventHandler([this](const SDL_Event& event) { HandleEvent(event); });
@@ -247,14 +240,16 @@ void GameProgram::CreateObjects() {
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
   gamble_ = std::make_unique<TGamble>(session_);
-  cycle_ = std::make_unique<GameCycle>(session_, host_, *presenter_, sound, *services_, *gamble_);
+  cycle_ =
+      std::make_unique<ZolbrantCycle>(session_, host_, *presenter_, sound, *services_, *gamble_);
   window_->AttachCycle(cycle_.get());
 
   GameScreen& screen = window_->Screen();
   card_screen_ = std::make_unique<CardGambleScreen>(screen.Context());
   gamble_->Connect(*cycle_, *card_screen_);
   roulette_screen_ = std::make_unique<RouletteScreen>(screen.Context());
-  gamble_->ConnectRoulette(*roulette_screen_, NowText);
+  gamble_->ConnectRoulette(*roulette_screen_,
+                           [this] { return TimeStampText(host_.LocalNow()); });
   gamble_->StartUp();
   ShowGambleNotices();
   const ScreenMode mode = window_->Window().Screen();
@@ -278,15 +273,21 @@ void GameProgram::CreateObjects() {
   session_.ProgramPath = RunningProgramPath();
 
   // The high scores are not needed to play: a failure leaves the game without them.
-  try {
-    digest_ = std::make_unique<OpenSslDigest>();
-    high_scores_ = std::make_unique<THighScores>(
-        session_,
-        HighScoresServices{*store_, *dialogs_, *digest_, Today, [this] { profile_->SPP(); }},
-        LoadRankingConfig(session_.GameFolder));
-  } catch (const std::exception&) {
-    high_scores_.reset();
-  }
+  const bool scores_loaded = RunSurvivingFailure(
+      [this] {
+        digest_ = std::make_unique<OpenSslDigest>();
+        high_scores_ = std::make_unique<THighScores>(
+            session_,
+            HighScoresServices{*store_, *dialogs_, *digest_,
+                               [this] {
+                                 const LocalTime today = host_.LocalNow();
+                                 return DayCount(today.Year, today.Month, today.Day);
+                               },
+                               [this] { profile_->Save(); }},
+            LoadRankingConfig(session_.GameFolder));
+      },
+      LogFailure, LogicErrors::Survive);
+  if (!scores_loaded) high_scores_.reset();
 
   CreateScoreSending();
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
@@ -300,8 +301,8 @@ void GameProgram::CreateObjects() {
   actions.EndProgram = [this] { CloseGame(); };
   actions.Gamble = [this] { gamble_->ButtonDoubleUpClick(); };
   actions.Roulette = [this] { gamble_->StartRoulette(); };
-  bar_ = std::make_unique<TGameInterfaceStruct>(screen.Context(), screen.MeterRow(), *cycle_,
-                                                std::move(actions));
+  bar_ =
+      std::make_unique<ButtonBar>(screen.Context(), screen.MeterRow(), *cycle_, std::move(actions));
   paytable_ = std::make_unique<PaytableScreen>(screen, *cycle_);
   return_button_ = imgui_->AddPanel(ImGuiLayer::Panel{[this] { return paytable_->PaytableShown; },
                                                       [this] { BuildReturnButton(); }});

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 #include "app/caption.h"
 #include "app/help.h"
@@ -26,7 +25,8 @@ constexpr auto kBringToFrontPoll = std::chrono::milliseconds(200);
 
 }  // namespace
 
-GameProgram::GameProgram(ProgramSetup setup) : setup_(std::move(setup)) {
+GameProgram::GameProgram(DesktopHost& host, ProgramSetup setup)
+    : setup_(std::move(setup)), host_(host) {
   bring_to_front_event_ = SDL_RegisterEvents(1);
   help_not_shown_event_ = SDL_RegisterEvents(1);
 }
@@ -61,10 +61,7 @@ GameProgram::~GameProgram() {
 // --- Start screen ----------------------------------------------------------------------------
 
 void GameProgram::ShowStartScreen() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  PlayGreeting(cycle_->sounds(), session_, local.tm_hour);
+  PlayGreeting(cycle_->sounds(), session_, host_.LocalNow().Hour);
   window_->PrepScreen();
   cycle_->strips().RandomizeAllReels(session_);
   SetReelContents(session_);
@@ -212,16 +209,16 @@ void GameProgram::EnterGameScreen() {
 
 void GameProgram::MenuScreenAction(int button) {
   switch (button) {
-    case TMorvishGameInterfaceStruct::kPlay:
+    case MenuScreen::kPlay:
       EnterGameScreen();
       break;
-    case TMorvishGameInterfaceStruct::kHighScores:
+    case MenuScreen::kHighScores:
       ShowTop10(true);
       break;
-    case TMorvishGameInterfaceStruct::kHelp:
+    case MenuScreen::kHelp:
       GameHelp();
       break;
-    case TMorvishGameInterfaceStruct::kExit:
+    case MenuScreen::kExit:
       CloseGame();
       break;
     default:
@@ -443,7 +440,7 @@ void GameProgram::CloseGame() {
 }
 
 void GameProgram::DisallowFeatures() {
-  cycle_->DisallowFeature1Click();
+  cycle_->ToggleFeaturesDisallowed();
 }
 
 void GameProgram::ShowLastWin() {

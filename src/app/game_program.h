@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/app_presenter.h"
@@ -72,7 +73,8 @@ struct ProgramSetup {
 // window with its menus, keys, mouse and screens, start-up and shutdown.
 class GameProgram final : public GameCommands {
  public:
-  explicit GameProgram(ProgramSetup setup);
+  // Runs on `host`, which the caller made and keeps: the program's only clock and wait.
+  GameProgram(DesktopHost& host, ProgramSetup setup);
   ~GameProgram() override;
   GameProgram(const GameProgram&) = delete;
   GameProgram& operator=(const GameProgram&) = delete;
@@ -128,9 +130,9 @@ class GameProgram final : public GameCommands {
   MainWindow& Window() { return *window_; }
   GameCycle& Cycle() { return *cycle_; }
   MainMenu& Menu() { return *menu_; }
-  TGameInterfaceStruct& ButtonBar() { return *bar_; }
+  ButtonBar& Bar() { return *bar_; }
   PaytableScreen& Paytable() { return *paytable_; }
-  TMorvishGameInterfaceStruct& MenuScreen() { return menu_screen_; }
+  MenuScreen& MenuPage() { return menu_screen_; }
   ModalDialogs& Boxes() { return *dialogs_; }
   ImGuiLayer& Gui() { return *imgui_; }
   TGameOptions& Options() { return *options_; }
@@ -192,7 +194,7 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<TCommonData> common_;
   std::unique_ptr<PlayerProfile> profile_;
   std::unique_ptr<TGameWH> history_;
-  DesktopHost host_;
+  DesktopHost& host_;
   // Declared before the layers that draw on it, so it goes last.
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<ImGuiLayer> imgui_;
@@ -215,9 +217,9 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<ScoreSender> sender_;
   int new_best_panel_ = 0;
   std::unique_ptr<MainMenu> menu_;
-  std::unique_ptr<TGameInterfaceStruct> bar_;
+  std::unique_ptr<ButtonBar> bar_;
   std::unique_ptr<PaytableScreen> paytable_;
-  TMorvishGameInterfaceStruct menu_screen_;
+  MenuScreen menu_screen_;
   int return_button_ = 0;
   SDL_Cursor* hand_cursor_ = nullptr;
   bool created_ = false;
@@ -232,6 +234,9 @@ class GameProgram final : public GameCommands {
 };
 
 // Runs the game from start-up to exit; the process's exit status.
-int RunGameProgram(ProgramSetup setup);
+int RunGameProgram(DesktopHost& host, ProgramSetup setup);
+
+// Writes a failure the program survived to its log (standard error).
+void LogFailure(std::string_view what);
 
 }  // namespace zolbrant

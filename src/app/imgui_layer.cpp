@@ -295,7 +295,8 @@ bool ImGuiLayer::HandleEvent(const SDL_Event& event) {
   return taken;
 }
 
-void ImGuiLayer::RunModal(const std::function<bool()>& done, const ModalHooks& hooks) {
+void ImGuiLayer::RunModal(DesktopHost& host, const std::function<bool()>& done,
+                          const ModalHooks& hooks) {
   ++modal_depth_;
   struct Leave {
     int& depth;
@@ -308,17 +309,13 @@ void ImGuiLayer::RunModal(const std::function<bool()>& done, const ModalHooks& h
   // key arrives.
   Refresh();
   Refresh();
-  while (!done()) {
-    SDL_Event event;
-    if (SDL_WaitEvent(&event) != 1) {
-      if (hooks.CloseRequested) hooks.CloseRequested();
-      break;
-    }
+  // The box waits through the host, which hands it every event until it is answered.
+  const DesktopHost::ModalScope modal(host, [this, &hooks](const SDL_Event& event) {
     const bool closing = event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT &&
                                                     event.window.event == SDL_WINDOWEVENT_CLOSE);
     if (closing) {
       if (hooks.CloseRequested) hooks.CloseRequested();
-      continue;
+      return;
     }
     Feed(event);
     const bool for_window = event.type == SDL_WINDOWEVENT ||
@@ -326,7 +323,8 @@ void ImGuiLayer::RunModal(const std::function<bool()>& done, const ModalHooks& h
                             event.type == SDL_RENDER_DEVICE_RESET || event.type >= SDL_USEREVENT;
     if (for_window && hooks.WindowEvents) hooks.WindowEvents(event);
     if (event.type == SDL_WINDOWEVENT) Refresh();
-  }
+  });
+  while (!done()) host.PumpMessages(true);
 }
 
 }  // namespace zolbrant

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/sdl/desktop_host.h"
+
 namespace zolbrant {
 
 class Canvas;
@@ -52,7 +54,7 @@ class ImGuiLayer {
 
   // Runs until done() holds: only ImGui sees the player's input meanwhile, so the game and
   // its timers wait; the window keeps being drawn.
-  void RunModal(const std::function<bool()>& done, const ModalHooks& hooks);
+  void RunModal(DesktopHost& host, const std::function<bool()>& done, const ModalHooks& hooks);
   bool ModalOpen() const { return modal_depth_ > 0; }
 
   // Height of a menu bar across the top of the window.

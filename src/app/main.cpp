@@ -15,6 +15,7 @@
 #include "app/game_program.h"
 #include "platform/files.h"
 #include "platform/instance_guard.h"
+#include "platform/sdl/desktop_host.h"
 #include "platform/sdl/startup_trace.h"
 #include "platform/system/folder_lock.h"
 #include "platform/system/sqlite_store.h"
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<MixerSoundPlayer> sound = OpenDesktopSound(command_line.GameFolder);
   setup.Sound = sound.get();
   TraceStartup("sound-opened");
-  const int status = RunGameProgram(std::move(setup));
+  DesktopHost host;
+  const int status = RunGameProgram(host, std::move(setup));
   sound.reset();
   IMG_Quit();
   SDL_Quit();

@@ -17,7 +17,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::Open(const WindowOptions& options, std::string* error, PictureSource pictures) {
   if (!window_.Open(options, error)) return false;
   TraceStartup("renderer-created");
-  canvas_ = std::make_unique<Canvas>(window_.Window(), window_.Renderer());
+  canvas_ = std::make_unique<Canvas>(window_.Window(), window_.Renderer(), host_);
   canvas_->SetTopInset(window_.Mode() == WindowMode::Window ? options.TopInset : 0);
   images_ = std::make_unique<ImageList>(window_.Renderer(),
                                         pictures ? std::move(pictures) : EmbeddedArtwork());

@@ -6,26 +6,24 @@ namespace {
 constexpr int kLeft = 325;
 constexpr int kRight = 467;
 constexpr int kHeight = 37;
-constexpr std::array<int, TMorvishGameInterfaceStruct::kButtonCount> kTops = {205, 271, 336,
-                                                                              402, 469, 535};
+constexpr std::array<int, MenuScreen::kButtonCount> kTops = {205, 271, 336, 402, 469, 535};
 
 // The statistics console is not in the game yet; the fourth place holds the maker's plate, not a
 // button.
 bool Offered(int number) {
-  return number != TMorvishGameInterfaceStruct::kStatistics &&
-         number != TMorvishGameInterfaceStruct::kNothing;
+  return number != MenuScreen::kStatistics && number != MenuScreen::kNothing;
 }
 
 }  // namespace
 
-TMorvishGameInterfaceStruct::TMorvishGameInterfaceStruct() {
+MenuScreen::MenuScreen() {
   for (int i = 1; i <= kButtonCount; ++i) {
     const int top = kTops[static_cast<std::size_t>(i - 1)];
     buttons_[static_cast<std::size_t>(i)] = Button{kLeft, kRight, top, top + kHeight, Offered(i)};
   }
 }
 
-int TMorvishGameInterfaceStruct::HitTest(int x, int y) const {
+int MenuScreen::HitTest(int x, int y) const {
   for (int i = 1; i <= kButtonCount; ++i) {
     const Button& b = At(i);
     if (b.Enabled && x >= b.X1 && x <= b.X2 && y >= b.Y1 && y <= b.Y2) return i;
@@ -33,7 +31,7 @@ int TMorvishGameInterfaceStruct::HitTest(int x, int y) const {
   return 0;
 }
 
-void TMorvishGameInterfaceStruct::Show(Canvas& canvas, const ImageList& images) const {
+void MenuScreen::Show(Canvas& canvas, const ImageList& images) const {
   canvas.Fill(Surface::Main, kBlack);
   canvas.StretchItem(Surface::Main, images.Find("Menuscreen"),
                      SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight}, 0);

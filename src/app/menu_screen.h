@@ -10,7 +10,7 @@ namespace zolbrant {
 // six stacked buttons with their edges included. Unlike the button bar they have no pressed
 // pictures and no pause, and they do not look at the game's state. A button whose screen the
 // game does not have is drawn dimmed and does not answer.
-class TMorvishGameInterfaceStruct {
+class MenuScreen {
  public:
   struct Button {
     int X1 = 0;
@@ -22,7 +22,7 @@ class TMorvishGameInterfaceStruct {
   enum Action { kPlay = 1, kStatistics, kHighScores, kNothing, kHelp, kExit };
   static constexpr int kButtonCount = 6;
 
-  TMorvishGameInterfaceStruct();
+  MenuScreen();
 
   // Enabled button 1..6 under a main-surface point, or 0.
   int HitTest(int x, int y) const;

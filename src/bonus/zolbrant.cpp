@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/failure.h"
 #include "engine/game_cycle.h"
 #include "engine/reels.h"
 
@@ -18,24 +19,15 @@ constexpr int kFlowerGamesMultiplier = 3;
 constexpr int kFlowerRespins = 5;
 constexpr int kRowPixels = 128;
 
+// Window cells of reel 3: top, middle and bottom row.
+constexpr int kReel3Top = 3;
+constexpr int kReel3Middle = 8;
+constexpr int kReel3Bottom = 13;
+
 // Symbols the sun disk turns wild: Mitclan, Thing, Tlaloc, Morvishface and Sidegod.
 bool TurnsWild(std::int32_t symbol) {
   return symbol == kMitclan || symbol == kThing || symbol == kTlaloc || symbol == kMorvishface ||
          symbol == kSidegod;
-}
-
-// Runs a step that may fail without ending the feature; quitting and programming errors still
-// unwind.
-template <typename Step>
-void IgnoringFailure(Step step) {
-  try {
-    step();
-  } catch (const QuitRequested&) {
-    throw;
-  } catch (const std::logic_error&) {
-    throw;
-  } catch (const std::exception&) {
-  }
 }
 
 }  // namespace
@@ -44,6 +36,19 @@ TZolbrant::TZolbrant(GameCycle& cycle) : cycle_(cycle), session_(cycle.session()
 
 bool TZolbrant::FlowerGamesRunning() const {
   return session_.FlowerGamesRunning;
+}
+
+void TZolbrant::AfterFreeGame() {
+  GameSession& s = session_;
+  if (s.WindowSymbols[kReel3Top] == kGoldSun || s.WindowSymbols[kReel3Bottom] == kGoldSun) {
+    SunDiskEffect(false);
+    DropWilds();
+  }
+  if (s.WindowSymbols[kReel3Middle] == kGoldSun) SunDiskEffect(true);
+  cycle_.WaitForCountUp();
+  if (s.FlowerGamesRunning) {
+    for (int reel = 1; reel <= 5; ++reel) AddWild(s.ReelStrips[reel]);
+  }
 }
 
 void TZolbrant::StartFreeGames() {
@@ -70,8 +75,13 @@ void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool n
   }
   cycle_.services().FreeGamesStarting();
 
-  IgnoringFailure([&] { cycle_.SpinsFeature(games, multiplier, ReelsInPlay(s), false); });
-  if (s.FeatureMusicOn) IgnoringFailure([&] { cycle_.sounds().StopFeatureMusic(); });
+  // A failing free game ends the feature's games, not the feature.
+  const FailureReport report = [this](std::string_view what) {
+    cycle_.services().ReportFailure(what);
+  };
+  RunSurvivingFailure([&] { cycle_.SpinsFeature(games, multiplier, ReelsInPlay(s), false); },
+                      report);
+  if (s.FeatureMusicOn) RunSurvivingFailure([&] { cycle_.sounds().StopFeatureMusic(); }, report);
 
   cycle_.ShowFeatureLabel(" Ridaruvivir Feature Complete.", true);
   FeatureBestWinCheck();
@@ -86,7 +96,7 @@ void TZolbrant::FeatureBestWinCheck() {
   // The free-game loop has already left the feature, but the win is the whole feature's.
   const bool in_feature = session_.InFeature;
   session_.InFeature = true;
-  cycle_.CHS();
+  cycle_.CheckBestWins();
   session_.InFeature = in_feature;
 }
 
@@ -268,7 +278,6 @@ void TZolbrant::RunFlowerBonus() {
 
 void TZolbrant::DrawMeters(double shownWin) {
   if (session_.FlowerBonusRunning) return;
-  session_.CurrentWin = std::fabs(session_.CurrentWin);
   cycle_.presenter().DrawMeters(shownWin);
 }
 

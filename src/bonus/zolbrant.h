@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/feature_events.h"
 #include "engine/presenter.h"
 #include "engine/session.h"
 #include "engine/symbols.h"
@@ -14,38 +15,37 @@ class GameCycle;
 // This title's own feature events: the start of the "Ridaruvivir" free games, the sun disk and
 // the falling wilds inside them, and the flower bonus with its "Ruzivarodozi" games. It runs
 // its sequences through the game cycle, which owns it.
-class TZolbrant {
+class TZolbrant final : public FeatureEvents {
  public:
-  // Meter row layout read by the presenter.
-  static constexpr std::int32_t MeterFontBase = 15;
-  static constexpr std::int32_t BetMeterX = 160;
-  static constexpr std::int32_t CreditsMeterX = 495;
-  static constexpr std::int32_t WinMeterX = 293;
-
   explicit TZolbrant(GameCycle& cycle);
 
   // Three or more Scatters in a paid game: 20 free games at double pays.
-  void StartFreeGames();
+  void StartFreeGames() override;
   // Plays the free games a quit or a crash interrupted (FreeGamesRemaining at WinMultiplier), as
   // the rest of the same feature, then the feature's games a flower bonus held back.
-  void ResumeFreeGames();
+  void ResumeFreeGames() override;
   // Counts `count` awarded games up on the feature caption, one game per step.
-  void CountUpAward(std::int32_t count, std::string_view suffix, std::string_view soundName);
+  void CountUpAward(std::int32_t count, std::string_view suffix,
+                    std::string_view soundName) override;
+  // A Gold Sun on reel 3 after a free game: in the middle row the sun disk turns the picture
+  // symbols wild; in the top or bottom row the sun disk shows and wilds fall. In the flower
+  // games every reel then gains a wild.
+  void AfterFreeGame() override;
   // The sun disk; with convert the picture symbols in view turn wild and the window pays again.
   void SunDiskEffect(bool convert);
   // One wild falls onto a random row of each reel; the window pays again.
   void DropWilds();
   // Four or more Flowers in the window during the free games start the flower bonus.
-  void CheckFlowerBonus();
+  void CheckFlowerBonus() override;
   void RunFlowerBonus();
   // Scatters Flowers over the Flasher-filled strips.
   void SeedFlowerStrips();
   // The meter row, unless the flower bonus has the screen.
-  void DrawMeters(double shownWin);
+  void DrawMeters(double shownWin) override;
 
-  bool FlowerBonusRunning() const { return session_.FlowerBonusRunning; }
+  bool FlowerBonusRunning() const override { return session_.FlowerBonusRunning; }
   bool RespinsRunning() const { return respins_running_; }
-  bool FlowerGamesRunning() const;
+  bool FlowerGamesRunning() const override;
   std::int32_t FlowerSymbol() const { return flower_symbol_; }
   std::int32_t SavedFreeGames() const { return session_.SuspendedFreeGames; }
   const HeldFlowerCells& HeldFlowers() const { return held_flowers_; }

@@ -2,21 +2,9 @@
 // feature multiplier and run this title's effects after every game.
 #include <string>
 
-#include "bonus/zolbrant.h"
 #include "engine/game_cycle.h"
-#include "engine/reels.h"
-#include "engine/symbols.h"
 
 namespace zolbrant {
-namespace {
-
-// Window cells of reel 3: top, middle and bottom row.
-constexpr int kReel3Top = 3;
-constexpr int kReel3Middle = 8;
-constexpr int kReel3Bottom = 13;
-
-}  // namespace
-
 void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, bool bell) {
   GameSession& s = session_;
   presenter_.PlaceFeatureLabels();
@@ -57,17 +45,7 @@ void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, 
     WaitForCountUp();
     clock_.Wait(200);
 
-    if (s.GameType == 23) {
-      if (s.WindowSymbols[kReel3Top] == kGoldSun || s.WindowSymbols[kReel3Bottom] == kGoldSun) {
-        bonus_->SunDiskEffect(false);
-        bonus_->DropWilds();
-      }
-      if (s.WindowSymbols[kReel3Middle] == kGoldSun) bonus_->SunDiskEffect(true);
-      WaitForCountUp();
-      if (s.FlowerGamesRunning) {
-        for (int reel = 1; reel <= 5; ++reel) AddWild(s.ReelStrips[reel]);
-      }
-    }
+    if (s.GameType == kZolbrantGameType) feature_->AfterFreeGame();
     if (s.GameType == 2 && s.InFeature && s.ScatterCount > 2) {
       s.FreeGamesRemaining += 10;
       services_.FreeGamesAwarded(10);

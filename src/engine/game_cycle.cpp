@@ -7,7 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "bonus/zolbrant.h"
+#include "engine/failure.h"
 #include "engine/reels.h"
 #include "engine/text_format.h"
 
@@ -52,10 +52,6 @@ SpinLengths StandardSpinLengths(const GameSession& session, int factor) {
 }
 
 GameCycle::GameCycle(GameSession& session, Host& host, GamePresenter& presenter, SoundPlayer& sound,
-                     GameServices& services, GambleHooks& gamble)
-    : GameCycle(session, host, presenter, sound, services, gamble, Options{}) {}
-
-GameCycle::GameCycle(GameSession& session, Host& host, GamePresenter& presenter, SoundPlayer& sound,
                      GameServices& services, GambleHooks& gamble, Options options)
     : session_(session),
       host_(host),
@@ -65,8 +61,7 @@ GameCycle::GameCycle(GameSession& session, Host& host, GamePresenter& presenter,
       options_(options),
       clock_(session, host),
       sounds_(session, sound, clock_),
-      strips_(options.Strips),
-      bonus_(std::make_unique<TZolbrant>(*this)) {
+      strips_(options.Strips) {
   host_.SetTimerInterval(GameTimer::Pay, kPayTimerMs);
   host_.SetTimerInterval(GameTimer::Flash, kFlashTimerMs);
   host_.SetTimerInterval(GameTimer::Auto, kAutoTimerMs);
@@ -114,7 +109,7 @@ void GameCycle::Prestartgame() {
   if (session_.FreeGamesRemaining > 0 || session_.SuspendedFreeGames > 0) {
     // Free games kept from a feature that a quit or a crash interrupted: they come first, as
     // a game of their own that nothing else may start inside.
-    RunAsOneGame([this] { bonus_->ResumeFreeGames(); });
+    RunAsOneGame([this] { feature_->ResumeFreeGames(); });
     return;
   }
   if (!services_.CanTakeBets()) {
@@ -165,18 +160,15 @@ void GameCycle::PlayPaidGame() {
   if (!session_.GambleActive && !session_.InFeature) {
     // A failure while collecting, betting or spinning ends this game; the next one starts
     // clean. Quitting and programming errors still unwind.
-    try {
-      CollectAndBet();
-      StandardSpin(ReelsInPlay(session_), 1);
-      presenter_.InitScreen(true);
-      session_.GambleActive = false;
-      UpdateCredits(true);
-    } catch (const QuitRequested&) {
-      throw;
-    } catch (const std::logic_error&) {
-      throw;
-    } catch (const std::exception&) {
-    }
+    RunSurvivingFailure(
+        [this] {
+          CollectAndBet();
+          StandardSpin(ReelsInPlay(session_), 1);
+          presenter_.InitScreen(true);
+          session_.GambleActive = false;
+          UpdateCredits(true);
+        },
+        [this](std::string_view what) { services_.ReportFailure(what); });
   }
   session_.SpinInProgress = false;
   UpdatePayoutCaption();
@@ -256,7 +248,7 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
   presenter_.InitScreen(true);
   sounds_.StopMusicNew();
 
-  NDR(spin);
+  AnimateSpin(spin);
 
   CountScatters(session_);
   SortWindowByReel(session_);
@@ -270,12 +262,12 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
 
   if (!session_.GambleActive && evaluate && !session_.FeatureDisallowed) {
     const bool three_scatters = session_.ScatterCount >= session_.RowCount;
-    if (three_scatters && !session_.InFeature) bonus_->StartFreeGames();
+    if (three_scatters && !session_.InFeature) feature_->StartFreeGames();
     if (session_.InFeature && session_.ScatterCount >= session_.RowCount) {
-      bonus_->CountUpAward(session_.ScatterCount * 5, " Extra Free Games. ", "");
+      feature_->CountUpAward(session_.ScatterCount * 5, " Extra Free Games. ", "");
     }
-    if (session_.InFeature && !bonus_->FlowerGamesRunning() && !bonus_->FlowerBonusRunning()) {
-      bonus_->CheckFlowerBonus();
+    if (session_.InFeature && !feature_->FlowerGamesRunning() && !feature_->FlowerBonusRunning()) {
+      feature_->CheckFlowerBonus();
     }
   }
 
@@ -286,7 +278,7 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
 // ---------------------------------------------------------------------------------------------
 // The spin animation
 
-void GameCycle::NDR(const ReelFlags& spin) {
+void GameCycle::AnimateSpin(const ReelFlags& spin) {
   session_.FirstReelSettled = false;
   session_.LastReelSettled = false;
   session_.SpinDistance = 0;
@@ -412,11 +404,11 @@ void GameCycle::UpdateCredits(bool redraw) {
     services_.RefreshStatistics();
     services_.SaveProfile();
   }
-  if (redraw) bonus_->DrawMeters(session_.DisplayedWin);
+  if (redraw) feature_->DrawMeters(session_.DisplayedWin);
 }
 
 void GameCycle::UpdatePayout(double value) {
-  bonus_->DrawMeters(value);
+  feature_->DrawMeters(value);
 }
 
 void GameCycle::ShowFinalWin() {
@@ -514,7 +506,7 @@ void GameCycle::BankExcessCredits() {
 // ---------------------------------------------------------------------------------------------
 // Shared services
 
-void GameCycle::CHS() {
+void GameCycle::CheckBestWins() {
   const BestWinOutcome outcome = services_.CheckBestWins();
   if (outcome.NewBest) {
     presenter_.ShowNewBestIndicator();

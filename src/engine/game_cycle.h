@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/evaluation.h"
+#include "engine/feature_events.h"
 #include "engine/game_clock.h"
 #include "engine/game_services.h"
 #include "engine/game_sounds.h"
@@ -16,8 +17,6 @@
 #include "platform/host.h"
 
 namespace zolbrant {
-
-class TZolbrant;
 
 // Which reels 1..7 take part in a spin (element 0 unused).
 using ReelFlags = std::array<bool, kMaxReels + 1>;
@@ -37,8 +36,9 @@ SpinLengths StandardSpinLengths(const GameSession& session, int factor);
 // The game cycle of the machine: a paid game from the spin request to the credited win, the
 // free games inside it, autoplay, the reel stop, the meters and the bank moves. Its long
 // operations wait through the host, so input handlers run in the middle of them; the session
-// flags decide what they honour. The desktop program and the simulator build the same object.
-class GameCycle final : private EvaluationHooks {
+// flags decide what they honour. A title's cycle derives from it and attaches its feature
+// events; the desktop program and the simulator build the same one.
+class GameCycle : private EvaluationHooks {
  public:
   struct Options {
     // Compute each reel's final position directly instead of stepping the animation; the
@@ -49,10 +49,6 @@ class GameCycle final : private EvaluationHooks {
     std::function<void(GameSession&)> LayOutStrips;
   };
 
-  GameCycle(GameSession& session, Host& host, GamePresenter& presenter, SoundPlayer& sound,
-            GameServices& services, GambleHooks& gamble);
-  GameCycle(GameSession& session, Host& host, GamePresenter& presenter, SoundPlayer& sound,
-            GameServices& services, GambleHooks& gamble, Options options);
   ~GameCycle() override;
   GameCycle(const GameCycle&) = delete;
   GameCycle& operator=(const GameCycle&) = delete;
@@ -73,7 +69,7 @@ class GameCycle final : private EvaluationHooks {
   void StandardSpin(const ReelFlags& spin, int factor);
   void InitiateGame(const ReelFlags& spin, bool doNotEvaluate, const SpinLengths& lengths);
   // The spin animation.
-  void NDR(const ReelFlags& spin);
+  void AnimateSpin(const ReelFlags& spin);
   // The stop key: all reels stop about two symbols later, only while reel 1 is still moving.
   void HaltReels();
 
@@ -92,7 +88,7 @@ class GameCycle final : private EvaluationHooks {
   // --- Free games ---
   void SpinsFeature(int games, int multiplier, const ReelFlags& reels, bool bell);
   // The supervisor's "Disallow Features" item.
-  void DisallowFeature1Click() { session_.FeatureDisallowed = !session_.FeatureDisallowed; }
+  void ToggleFeaturesDisallowed() { session_.FeatureDisallowed = !session_.FeatureDisallowed; }
 
   // --- Bank ---
   // 500,000 credits from the bank ("Cash"): the automatic loan before a bet the credits do not
@@ -104,7 +100,7 @@ class GameCycle final : private EvaluationHooks {
   void BankExcessCredits();
 
   // --- Shared with the bonus feature and the gamble ---
-  void CHS();  // the best-win check and what it asks of the window
+  void CheckBestWins();  // the best-win check and what it asks of the window
   void CalcnPayWins();
   void RegenerateStrips();
   void StopFlashAndCountUp();
@@ -120,16 +116,20 @@ class GameCycle final : private EvaluationHooks {
   GamePresenter& presenter() { return presenter_; }
   GameServices& services() { return services_; }
   GambleHooks& gamble() { return gamble_; }
-  TZolbrant& bonus() { return *bonus_; }
-  const TZolbrant& bonus() const { return *bonus_; }
   StripGenerator& strips() { return strips_; }
 
   // The spin animation is running (the stop key is only honoured then).
   bool ReelsMoving() const { return reels_moving_; }
 
+ protected:
+  GameCycle(GameSession& session, Host& host, GamePresenter& presenter, SoundPlayer& sound,
+            GameServices& services, GambleHooks& gamble, Options options);
+  // The title's feature, owned by the derived cycle; attached before any game runs.
+  void AttachFeature(FeatureEvents& feature) { feature_ = &feature; }
+
  private:
   // EvaluationHooks: what the win evaluation and the count-up ask of the window.
-  void RunHighScoreCheck() override { CHS(); }
+  void RunHighScoreCheck() override { CheckBestWins(); }
   void ToggleFlashTimer() override;
   void StartPayTimer() override;
   void StopPayTimer() override;
@@ -159,7 +159,7 @@ class GameCycle final : private EvaluationHooks {
   GameClock clock_;
   GameSounds sounds_;
   StripGenerator strips_;
-  std::unique_ptr<TZolbrant> bonus_;
+  FeatureEvents* feature_ = nullptr;
   std::string feature_label_;
   bool reels_moving_ = false;
   bool game_in_progress_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace zolbrant {
 
@@ -39,6 +40,8 @@ class GameServices {
   virtual void BetTaken(double /*bet*/) {}
   virtual void FreeGamesAwarded(int /*count*/) {}
   virtual void FreeGamePlayed() {}
+  // A step of a game failed and the game went on without it (see RunSurvivingFailure).
+  virtual void ReportFailure(std::string_view /*what*/) {}
 };
 
 // Where the card and roulette gamble join the game cycle. The default does nothing visible:

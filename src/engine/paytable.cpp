@@ -4,9 +4,9 @@
 
 namespace zolbrant {
 
-void Ewa(GameSession& session, std::int32_t symbol, std::int32_t pay1, std::int32_t pay2,
-         std::int32_t pay3, std::int32_t pay4, std::int32_t pay5, std::int32_t pay6,
-         std::int32_t pay7) {
+void SetSymbolPays(GameSession& session, std::int32_t symbol, std::int32_t pay1, std::int32_t pay2,
+                   std::int32_t pay3, std::int32_t pay4, std::int32_t pay5, std::int32_t pay6,
+                   std::int32_t pay7) {
   auto& pays = session.Paytable[symbol];
   pays[1] = pay1;
   pays[2] = pay2;
@@ -20,19 +20,19 @@ void Ewa(GameSession& session, std::int32_t symbol, std::int32_t pay1, std::int3
 void EnterPays(GameSession& session) {
   // clang-format off
   //                          pays for 1, 2,   3,   4,    5 symbols
-  Ewa(session, kGoldSun,     0, 0,   2,   5,   10);
-  Ewa(session, kJack,        0, 0,   3,   8,   15);
-  Ewa(session, kQueen,       0, 0,   4,  12,   20);
-  Ewa(session, kKing,        0, 0,   8,  20,   30);
-  Ewa(session, kAce,         0, 0,  12,  25,   40);
-  Ewa(session, kTlaloc,      0, 0,  15,  30,   50);
-  Ewa(session, kMitclan,     0, 0,  20,  35,   60);
-  Ewa(session, kSidegod,     0, 0,  20,  40,   75);
-  Ewa(session, kThing,       0, 0,  25,  50,   80);
-  Ewa(session, kMorvishface, 0, 0,  30,  50,  100);
-  Ewa(session, kFlower,      0, 0,  40,  70,  150);
-  Ewa(session, kScatter,     0, 2,   5,  10,   25);  // in total bets, not bets per line
-  Ewa(session, kWildcard,    0, 0, 100, 200, 1000);
+  SetSymbolPays(session, kGoldSun,     0, 0,   2,   5,   10);
+  SetSymbolPays(session, kJack,        0, 0,   3,   8,   15);
+  SetSymbolPays(session, kQueen,       0, 0,   4,  12,   20);
+  SetSymbolPays(session, kKing,        0, 0,   8,  20,   30);
+  SetSymbolPays(session, kAce,         0, 0,  12,  25,   40);
+  SetSymbolPays(session, kTlaloc,      0, 0,  15,  30,   50);
+  SetSymbolPays(session, kMitclan,     0, 0,  20,  35,   60);
+  SetSymbolPays(session, kSidegod,     0, 0,  20,  40,   75);
+  SetSymbolPays(session, kThing,       0, 0,  25,  50,   80);
+  SetSymbolPays(session, kMorvishface, 0, 0,  30,  50,  100);
+  SetSymbolPays(session, kFlower,      0, 0,  40,  70,  150);
+  SetSymbolPays(session, kScatter,     0, 2,   5,  10,   25);  // in total bets, not bets per line
+  SetSymbolPays(session, kWildcard,    0, 0, 100, 200, 1000);
   // clang-format on
 }
 

@@ -6,9 +6,9 @@
 namespace zolbrant {
 
 // Stores the pays of one symbol for counts 1..7; counts beyond the reels in play are ignored.
-void Ewa(GameSession& session, std::int32_t symbol, std::int32_t pay1, std::int32_t pay2,
-         std::int32_t pay3, std::int32_t pay4, std::int32_t pay5, std::int32_t pay6 = 0,
-         std::int32_t pay7 = 0);
+void SetSymbolPays(GameSession& session, std::int32_t symbol, std::int32_t pay1, std::int32_t pay2,
+                   std::int32_t pay3, std::int32_t pay4, std::int32_t pay5, std::int32_t pay6 = 0,
+                   std::int32_t pay7 = 0);
 
 // Enters the pays of every symbol of this game.
 void EnterPays(GameSession& session);

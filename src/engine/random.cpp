@@ -1,7 +1,5 @@
 #include "engine/random.h"
 
-#include <chrono>
-
 namespace zolbrant {
 namespace {
 
@@ -18,11 +16,6 @@ void Random::Seed(std::uint64_t seed) {
   // SplitMix64 expands any seed, including 0, into a state that is never all zero.
   for (auto& word : s_) word = SplitMix64(seed);
   draws_ = 0;
-}
-
-std::uint64_t Random::ClockSeed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 std::int32_t Random::RandInt(std::int32_t n) {

@@ -4,12 +4,11 @@
 namespace zolbrant {
 
 // The program's one random generator (xoshiro256**): fast, 256 bits of state, passes BigCrush.
-// Seeded once at start-up from the clock; tests and tools seed it themselves.
+// Seeded once at start-up from the host's clock seed; tests and tools seed it themselves.
 class Random {
  public:
   explicit Random(std::uint64_t seed = 0) { Seed(seed); }
   void Seed(std::uint64_t seed);
-  static std::uint64_t ClockSeed();
 
   // Inline: the strip draw takes a word per strip entry, and a call costs as much as the step.
   std::uint64_t Next() {

@@ -23,7 +23,7 @@ SymbolCounts MaxCountsFor(const GameSession& session, int reel) {
   const std::int64_t games_since_feature =
       std::int64_t{session.GamesPlayed} - std::int64_t{session.GamesAtLastFeature};
 
-  if (session.GameType == 23) {
+  if (session.GameType == kZolbrantGameType) {
     max[kGoldSun] = 0;
     if (session.InFeature && reel == 3) max[kGoldSun] = 3;
     if (session.GamesPlayed % 3 == 0) max[kScatter] = 2;

@@ -9,6 +9,9 @@
 
 namespace zolbrant {
 
+// This title's game type; also its game code at the ranking server.
+inline constexpr std::int32_t kZolbrantGameType = 23;
+
 // Room for the largest machine the engine supports; this game fills 5 reels x 3 rows.
 inline constexpr int kMaxReels = 7;
 inline constexpr int kMaxRows = 4;

@@ -213,7 +213,7 @@ void TGamble::CardWon() {
   input_enabled_ = false;
   GamblesWon += 1;
   cycle_->UpdatePayout(session_.CurrentWin);
-  if (GamblesWon <= 1) cycle_->CHS();
+  if (GamblesWon <= 1) cycle_->CheckBestWins();
   view_->ShowCardOutcome(Layout, true);
   cycle_->sounds().PlaySoundPitch("Congrats", 0, kCongratsHz);
   Wait(kOutcomeMs);
@@ -463,7 +463,7 @@ void TGamble::FinishRoulette(const RouletteOutcome& outcome) {
     cycle_->sounds().PlaySoundByName("Congrats", 0);
     DrawRouletteTable(false, false);
     roulette_->DrawDrawnNumber(DrawnCode);
-    cycle_->CHS();
+    cycle_->CheckBestWins();
   } else {
     session_.DisplayedWin = 0;
     DrawRouletteTable(false, false);

@@ -1,5 +1,7 @@
 #include "persistence/game_options.h"
 
+#include "engine/failure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -37,7 +39,7 @@ class TGameOptions::Batch {
     if (--options_.batch_depth_ > 0) return;
     if (std::exchange(options_.settings_pending_, false))
       options_.common_.SyncRegistry(true, false);
-    if (std::exchange(options_.profile_pending_, false)) options_.profile_.SPP();
+    if (std::exchange(options_.profile_pending_, false)) options_.profile_.Save();
   }
 
  private:
@@ -69,13 +71,8 @@ void TGameOptions::Notify(GameOption option) {
   // A copy: an observer may add or remove observers.
   const auto observers = observers_;
   for (const auto& [id, observer] : observers) {
-    try {
-      observer(option);
-    } catch (const QuitRequested&) {
-      throw;
-    } catch (const std::exception&) {
-      // The control is not there yet (or any more); the option itself is set.
-    }
+    // The control may not be there yet (or any more); the option itself is set.
+    RunSurvivingFailure([&] { observer(option); }, nullptr, LogicErrors::Survive);
   }
 }
 
@@ -83,7 +80,7 @@ void TGameOptions::SaveProfile() {
   if (batch_depth_ > 0) {
     profile_pending_ = true;
   } else {
-    profile_.SPP();
+    profile_.Save();
   }
 }
 
@@ -204,11 +201,6 @@ void TGameOptions::SetScatterSound(bool value, bool from_store) {
 }
 void TGameOptions::SetPlentoraSound(bool value, bool from_store) {
   SetFlag(&GameSession::PlentoraSoundOn, GameOption::PlentoraSound, value, from_store);
-}
-
-void TGameOptions::EnableScoreSending(bool enabled) {
-  ScoreSendingEnabled = enabled;
-  Notify(GameOption::ScoreSending);
 }
 
 void TGameOptions::SetLinkedJackpots(bool value, bool from_store) {

@@ -127,7 +127,6 @@ class TGameOptions {
   void SetSpinBeep(bool value, bool from_store);
   void SetScatterSound(bool value, bool from_store);
   void SetPlentoraSound(bool value, bool from_store);
-  void EnableScoreSending(bool enabled);
   void SetLinkedJackpots(bool value, bool from_store);
   void SetAutoplayOffAfterFeature(bool value, bool from_store);
   void SetShowMenuScreen(bool value, bool from_store);

@@ -42,7 +42,7 @@ std::string ProfileMarkerName(std::string_view name) {
   return marker + "}";
 }
 
-void InitTeleDyne(TTeleDyne& record, Random& rng) {
+void InitProfileRecord(ProfileRecord& record, Random& rng) {
   record.fill(0);
   RecordWriter w(record);
   // The first character of the number's decimal text.
@@ -58,7 +58,7 @@ void InitTeleDyne(TTeleDyne& record, Random& rng) {
   w.I32(kFeatureTimerSeconds, kBlankFeatureTimerSeconds);
 }
 
-void TransferDyneToGame(const TTeleDyne& record, GameSession& s) {
+void TransferRecordToGame(const ProfileRecord& record, GameSession& s) {
   const RecordReader r(record);
   s.ProfileVersion = r.I32(kVersion);
   s.GambleHistory = r.ShortString(kGambleHistory, kGambleHistoryMax);
@@ -109,7 +109,7 @@ void TransferDyneToGame(const TTeleDyne& record, GameSession& s) {
   s.FeatureLevel = r.I32(kFeatureLevel);
 }
 
-void TransferGameToDyne(const GameSession& s, TTeleDyne& record) {
+void TransferGameToRecord(const GameSession& s, ProfileRecord& record) {
   RecordWriter w(record);
   w.I32(kLeadingZero, 0);
   w.ShortString(kVersionText, kVersionTextMax, kProgramVersionText);
@@ -167,12 +167,12 @@ void TransferGameToDyne(const GameSession& s, TTeleDyne& record) {
   w.U8(kLastByte, 0);
 }
 
-TTeleDyne OverlayTeleDyne(TTeleDyne base, std::span<const std::uint8_t> bytes) {
+ProfileRecord OverlayProfileRecord(ProfileRecord base, std::span<const std::uint8_t> bytes) {
   std::copy_n(bytes.begin(), std::min(bytes.size(), base.size()), base.begin());
   return base;
 }
 
-std::int32_t GamesPlayedIn(const TTeleDyne& record) {
+std::int32_t GamesPlayedIn(const ProfileRecord& record) {
   return RecordReader(record).I32(kGamesPlayed);
 }
 
@@ -247,20 +247,20 @@ Random& PlayerProfile::FillerRng() {
   // stream: what happens next is the same whether or not the profile was saved in between.
   if (!filler_seeded_) {
     Random copy = session_.Rng;
-    filler_rng_.Seed(copy.Next() ^ 0x5a6f6c6272616e74u);
     filler_seeded_ = true;
+    filler_rng_.Seed(copy.Next() ^ 0x5a6f6c6272616e74u);
   }
   return filler_rng_;
 }
 
-void PlayerProfile::SPP() {
-  TTeleDyne fields{};
-  TransferGameToDyne(session_, fields);
+void PlayerProfile::Save() {
+  ProfileRecord fields{};
+  TransferGameToRecord(session_, fields);
   if (!saved_once_ || fields != saved_fields_) {
     saved_once_ = true;
     saved_fields_ = fields;
-    InitTeleDyne(last_saved_, FillerRng());
-    TransferGameToDyne(session_, last_saved_);
+    InitProfileRecord(last_saved_, FillerRng());
+    TransferGameToRecord(session_, last_saved_);
     SealProfile(last_saved_, ++generation_);
     file_behind_ = true;
     store_behind_ = true;
@@ -308,7 +308,7 @@ void PlayerProfile::SPP() {
 }
 
 bool PlayerProfile::SavingWorksAfterRetry() {
-  if (!saving_works_) SPP();
+  if (!saving_works_) Save();
   return saving_works_;
 }
 
@@ -356,8 +356,8 @@ bool PlayerProfile::LoadPlayerProfile() {
   return startup_error_.empty();
 }
 
-void PlayerProfile::TakeRecord(const TTeleDyne& record) {
-  TransferDyneToGame(record, session_);
+void PlayerProfile::TakeRecord(const ProfileRecord& record) {
+  TransferRecordToGame(record, session_);
   session_.InFeature = false;
   session_.SpinInProgress = false;
 }
@@ -404,14 +404,14 @@ void PlayerProfile::SetAsideDamagedFile() {
 void PlayerProfile::LoadOnce(bool& again) {
   GameSession& s = session_;
   const std::string path = FilePath();
-  TTeleDyne file;
-  InitTeleDyne(file, FillerRng());
+  ProfileRecord file;
+  InitProfileRecord(file, FillerRng());
   const bool file_exists = PathExists(path);
   std::string file_fault;
   if (!file_exists) {
     startup_error_ = kProfileFileMissing;
   } else if (const auto bytes = ReadWholeFile(path)) {
-    file = OverlayTeleDyne(file, *bytes);
+    file = OverlayProfileRecord(file, *bytes);
     file_fault = bytes->size() != kProfileSize ? "it is cut short" : ProfileFault(file);
   } else {
     file_fault = "it cannot be read";
@@ -420,8 +420,8 @@ void PlayerProfile::LoadOnce(bool& again) {
 
   // A store that cannot be used says nothing about what was saved: the file is trusted then.
   const bool store_usable = StoreIsUsable(file_ok);
-  TTeleDyne stored;
-  InitTeleDyne(stored, FillerRng());
+  ProfileRecord stored;
+  InitProfileRecord(stored, FillerRng());
   bool has_copy = false;
   std::string copy_fault;
   if (store_usable && !s.ProfileValueName.empty()) {
@@ -430,7 +430,7 @@ void PlayerProfile::LoadOnce(bool& again) {
     has_copy = std::find(names.begin(), names.end(), s.ProfileValueName) != names.end();
     const auto bytes = has_copy ? store_.Read(kProfileKey, s.ProfileValueName) : std::nullopt;
     if (bytes) {
-      stored = OverlayTeleDyne(stored, *bytes);
+      stored = OverlayProfileRecord(stored, *bytes);
       copy_fault = bytes->size() != kProfileSize ? "it is cut short" : ProfileFault(stored);
       // Kept beside it for a closer look before a save replaces it.
       if (!copy_fault.empty()) store_.Write(kProfileKey, s.ProfileValueName + " damaged", *bytes);
@@ -458,7 +458,7 @@ void PlayerProfile::LoadOnce(bool& again) {
     if (file_generation > copy_generation) {
       // The store missed the newest save: the file is taken whole, never mixed with the copy.
       TakeRecord(file);
-      SPP();
+      Save();
     } else if (copy_generation > 0) {
       TakeRecord(stored);
       RestorePlay(copy_generation);
@@ -470,7 +470,7 @@ void PlayerProfile::LoadOnce(bool& again) {
       if (s.ProfileVersion < kProfileFormatVersion || GamesPlayedIn(file) > GamesPlayedIn(stored)) {
         TakeRecord(file);
         s.ProfileVersion = kProfileFormatVersion;
-        SPP();
+        Save();
       }
     }
   } else if (copy_ok) {
@@ -479,19 +479,19 @@ void PlayerProfile::LoadOnce(bool& again) {
     RestorePlay(copy_generation);
     s.ProfileVersion = kProfileFormatVersion;
     if (file_exists) SetAsideDamagedFile();
-    SPP();
+    Save();
   } else if (file_ok && (!store_usable || has_copy)) {
     // The store let the profile down, not the file: the file is taken and stored again.
     TakeRecord(file);
     s.ProfileVersion = kProfileFormatVersion;
-    SPP();
+    Save();
   } else if (file_ok) {
     // Without a copy in a working store the profile goes on from the defaults; only the games
     // played survive, with the bets and wins they count, so the counters still agree. The first
     // start on a new machine takes this way too.
     if (GamesPlayedIn(file) > 0) {
       GameSession from_file;
-      TransferDyneToGame(file, from_file);
+      TransferRecordToGame(file, from_file);
       s.GamesPlayed = from_file.GamesPlayed;
       s.HistoryTurnover = from_file.HistoryTurnover;
       s.HistoryWinLoss = from_file.HistoryWinLoss;
@@ -502,11 +502,10 @@ void PlayerProfile::LoadOnce(bool& again) {
   }
   startup_error_.clear();
   if (s.BetPerLine == 0) s.BetPerLine = 1;
-  if (refresh_credits_) refresh_credits_();
 
   if (s.GamesPlayed == 0 && startup_error_.empty()) {
     s.GamesPlayed = 1;
-    SPP();
+    Save();
     again = true;
     return;
   }

@@ -17,7 +17,7 @@ namespace zolbrant {
 // The player profile record, kept three times: a file in the game folder, a copy in the keyed
 // store (the one trusted on load) and a marker value whose existence says a profile was made.
 inline constexpr std::size_t kProfileSize = 8139;
-using TTeleDyne = std::array<std::uint8_t, kProfileSize>;
+using ProfileRecord = std::array<std::uint8_t, kProfileSize>;
 
 inline constexpr std::int32_t kProfileFormatVersion = 901013;
 inline constexpr char kProgramVersionText[] = "18.020708";
@@ -36,17 +36,17 @@ std::string ProfileMarkerName(std::string_view profile_value_name);
 
 // A blank record: numbers zero, texts empty, the fixed filler and fresh random digit filler
 // (each digit the first character of a draw from 0..254, so '1' is the most common).
-void InitTeleDyne(TTeleDyne& record, Random& rng);
+void InitProfileRecord(ProfileRecord& record, Random& rng);
 // Copies the record's fields into the session: the version goes to ProfileVersion, carried
 // fields to CarriedProfile; an autoplay cutoff not above 5000 becomes 10,000,000.
-void TransferDyneToGame(const TTeleDyne& record, GameSession& session);
+void TransferRecordToGame(const ProfileRecord& record, GameSession& session);
 // Copies the session into the fields of a blank record, with the current version and version
 // text; the record holds 10,000,000 for an autoplay cutoff not above 5000.
-void TransferGameToDyne(const GameSession& session, TTeleDyne& record);
+void TransferGameToRecord(const GameSession& session, ProfileRecord& record);
 // Any bytes as a record: what is there overwrites the start of base, the rest stays as in base.
-TTeleDyne OverlayTeleDyne(TTeleDyne base, std::span<const std::uint8_t> bytes);
+ProfileRecord OverlayProfileRecord(ProfileRecord base, std::span<const std::uint8_t> bytes);
 // The games-played field, which the load compares between copies.
-std::int32_t GamesPlayedIn(const TTeleDyne& record);
+std::int32_t GamesPlayedIn(const ProfileRecord& record);
 
 // The session values a profile starts from before any profile is read.
 void ApplyNewProfileDefaults(GameSession& session);
@@ -62,7 +62,7 @@ class PlayerProfile {
   // that changes the record has the next generation number. A play in progress that changed
   // alone (a win during free games) is stored without a new record. A part that cannot be
   // written is retried by the next call; the player is told once.
-  void SPP();
+  void Save();
   // False after a save that reached neither the file nor the store copy, until one does.
   bool SavingWorks() const { return saving_works_; }
   // Whether a bet may be taken: true while saving works; otherwise saves once more first (the
@@ -79,20 +79,17 @@ class PlayerProfile {
   bool LoadPlayerProfile();
   const std::string& StartupError() const { return startup_error_; }
 
-  // Called where the load refreshes the credit meter.
-  void SetCreditsRefresh(std::function<void()> refresh) { refresh_credits_ = std::move(refresh); }
-
   std::string FilePath() const;
   std::string FirstCopyPath() const;
-  // The record the last SPP built.
-  const TTeleDyne& LastSaved() const { return last_saved_; }
+  // The record the last Save built.
+  const ProfileRecord& LastSaved() const { return last_saved_; }
 
  private:
   // The generator of the record's filler digits.
   Random& FillerRng();
   void LoadOnce(bool& again);
   // Takes a record whole; the store copy's play in progress comes back when it belongs to it.
-  void TakeRecord(const TTeleDyne& record);
+  void TakeRecord(const ProfileRecord& record);
   void RestorePlay(std::int64_t generation);
   bool StoreIsUsable(bool file_ok);
   void SetAsideDamagedFile();
@@ -102,14 +99,13 @@ class PlayerProfile {
   GameSession& session_;
   KeyedStore& store_;
   std::string startup_error_;
-  std::function<void()> refresh_credits_;
   Random filler_rng_;  // see FillerRng
   bool filler_seeded_ = false;
-  TTeleDyne last_saved_{};
+  ProfileRecord last_saved_{};
   // The newest generation seen or written, and what the last save held, filler and seal left
   // out (the record) and whole (the play in progress).
   std::int64_t generation_ = 0;
-  TTeleDyne saved_fields_{};
+  ProfileRecord saved_fields_{};
   Bytes saved_play_;
   bool saved_once_ = false;
   // Parts that do not hold the newest record yet.

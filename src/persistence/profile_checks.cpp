@@ -18,7 +18,7 @@ constexpr double kHighestAmount = 1e15;
 constexpr double kMostBetPerGame = 1e6;
 constexpr std::int32_t kHighestBetPerLine = 1000000;
 
-std::int64_t Checksum(const TTeleDyne& record) {
+std::int64_t Checksum(const ProfileRecord& record) {
   // 64-bit FNV-1a: cheap, and any damaged byte changes it.
   std::uint64_t hash = 14695981039346656037ULL;
   for (std::size_t i = 0; i < kSealChecksum; ++i) {
@@ -27,11 +27,12 @@ std::int64_t Checksum(const TTeleDyne& record) {
   return static_cast<std::int64_t>(hash);
 }
 
-bool Sealed(const TTeleDyne& record) {
+bool Sealed(const ProfileRecord& record) {
   return std::memcmp(record.data() + kSealMark, kSealText, 4) == 0;
 }
 
-bool AllOf(const TTeleDyne& record, std::size_t from, std::size_t to, bool (*ok)(std::uint8_t)) {
+bool AllOf(const ProfileRecord& record, std::size_t from, std::size_t to,
+           bool (*ok)(std::uint8_t)) {
   for (std::size_t i = from; i < to; ++i) {
     if (!ok(record[i])) return false;
   }
@@ -42,7 +43,7 @@ bool Amount(double value) {
   return std::isfinite(value) && std::fabs(value) <= kHighestAmount;
 }
 
-std::string StructureFault(const TTeleDyne& record) {
+std::string StructureFault(const ProfileRecord& record) {
   const RecordReader r(record);
   const bool zeros = r.I32(kLeadingZero) == 0 && r.I32(kZeroAt2024) == 0 &&
                      r.I32(kZeroAt2048) == 0 && r.I32(kZeroAt8078) == 0 && r.U8(kLastByte) == 0;
@@ -64,7 +65,7 @@ std::string StructureFault(const TTeleDyne& record) {
   return {};
 }
 
-std::string ValueFault(const TTeleDyne& record) {
+std::string ValueFault(const ProfileRecord& record) {
   const RecordReader r(record);
   const double credits = r.F64(kCredits);
   const double turnover = r.F64(kHistoryTurnover);
@@ -88,18 +89,18 @@ std::string ValueFault(const TTeleDyne& record) {
 
 }  // namespace
 
-void SealProfile(TTeleDyne& record, std::int64_t generation) {
+void SealProfile(ProfileRecord& record, std::int64_t generation) {
   RecordWriter w(record);
   for (std::size_t i = 0; i < 4; ++i) w.U8(kSealMark + i, static_cast<std::uint8_t>(kSealText[i]));
   w.I64(kSealGeneration, generation);
   w.I64(kSealChecksum, Checksum(record));
 }
 
-std::int64_t ProfileGeneration(const TTeleDyne& record) {
+std::int64_t ProfileGeneration(const ProfileRecord& record) {
   return Sealed(record) ? RecordReader(record).I64(kSealGeneration) : 0;
 }
 
-std::string ProfileFault(const TTeleDyne& record) {
+std::string ProfileFault(const ProfileRecord& record) {
   std::string fault = StructureFault(record);
   return fault.empty() ? ValueFault(record) : fault;
 }

@@ -3,9 +3,6 @@
 
 namespace zolbrant {
 
-// This title's game type; also its game code at the ranking server.
-inline constexpr std::int32_t kZolbrantGameType = 23;
-
 // What the owner enters in the game manager to produce the definition file shipped in game/:
 // this title's name and game type, its own feature, 0.02 per credit.
 GameDefEditorInput ShippedGameDefinition();

@@ -38,7 +38,7 @@ constexpr std::array<Placement, 13> kPlacements = {{
 constexpr std::array<int, 5> kBetPerLine = {10, 100, 200, 500, 1000};
 
 // The picture's edges of a button, a little outside where it answers a click.
-SDL_Rect PictureRect(const TGameInterfaceStruct::Button& b) {
+SDL_Rect PictureRect(const ButtonBar::Button& b) {
   constexpr int kEdge = 3;
   return SDL_Rect{b.X1 - kEdge, b.Y1 - kEdge, b.X2 - b.X1 + 1 + 2 * kEdge,
                   b.Y2 - b.Y1 + 1 + 2 * kEdge};
@@ -59,13 +59,12 @@ bool BarButtonOffered(int number) {
   return number != kBankButton;
 }
 
-TGameInterfaceStruct::TGameInterfaceStruct(ScreenContext& screen, Meters& meters, GameCycle& cycle,
-                                           BarActions actions)
+ButtonBar::ButtonBar(ScreenContext& screen, Meters& meters, GameCycle& cycle, BarActions actions)
     : screen_(screen), meters_(meters), cycle_(cycle), actions_(std::move(actions)) {
   ComputeLayout();
 }
 
-void TGameInterfaceStruct::ComputeLayout() {
+void ButtonBar::ComputeLayout() {
   const ImageItem* bar = screen_.Images.Find("Buttons");
   BarTop = bar != nullptr ? Canvas::kMainHeight - bar->FrameH() : 0;
   screen_.DimmedBarButtons.clear();
@@ -77,16 +76,16 @@ void TGameInterfaceStruct::ComputeLayout() {
   }
 }
 
-void TGameInterfaceStruct::DrawBar() {
+void ButtonBar::DrawBar() {
   meters_.DrawBar();
 }
 
-void TGameInterfaceStruct::DrawFrame(int frame, bool present) {
+void ButtonBar::DrawFrame(int frame, bool present) {
   meters_.DrawBarFrame(frame);
   if (present) screen_.Surfaces.Present(Surface::Main);
 }
 
-int TGameInterfaceStruct::ButtonAt(int x, int y) const {
+int ButtonBar::ButtonAt(int x, int y) const {
   for (int i = 1; i <= kBarButtonCount; ++i) {
     const Button& b = Buttons[static_cast<std::size_t>(i)];
     if (b.Enabled && x >= b.X1 && x <= b.X2 && y >= b.Y1 && y <= b.Y2) return i;
@@ -94,7 +93,7 @@ int TGameInterfaceStruct::ButtonAt(int x, int y) const {
   return 0;
 }
 
-void TGameInterfaceStruct::HandleBarClick(int x, int y) {
+void ButtonBar::HandleBarClick(int x, int y) {
   const int number = ButtonAt(x, y);
   if (number == 0) return;
   // From the spin request to the end of the free games, and while a gambled card is settled,
@@ -105,7 +104,7 @@ void TGameInterfaceStruct::HandleBarClick(int x, int y) {
   PressButton(number, 50, true);
 }
 
-void TGameInterfaceStruct::PressButton(int number, int waitMs, bool present) {
+void ButtonBar::PressButton(int number, int waitMs, bool present) {
   DrawFrame(number, present);
   cycle_.clock().Wait(waitMs);
   DrawFrame(0, present);
@@ -113,7 +112,7 @@ void TGameInterfaceStruct::PressButton(int number, int waitMs, bool present) {
   cycle_.UpdateCredits(true);
 }
 
-void TGameInterfaceStruct::Action(int number) {
+void ButtonBar::Action(int number) {
   GameSession& s = screen_.Session;
   switch (number) {
     case kPaytableButton:

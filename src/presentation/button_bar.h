@@ -41,7 +41,7 @@ bool BarButtonOffered(int number);
 // The button bar at the bottom of the game screen: one picture whose frame i shows button i
 // pressed. A click shows the press for a moment (the game's input runs meanwhile), then does
 // the button's action and redraws the meters, which put the bar back in its resting frame.
-class TGameInterfaceStruct {
+class ButtonBar {
  public:
   struct Button {
     int X1 = 0;  // edges included
@@ -51,7 +51,7 @@ class TGameInterfaceStruct {
     bool Enabled = false;
   };
 
-  TGameInterfaceStruct(ScreenContext& screen, Meters& meters, GameCycle& cycle, BarActions actions);
+  ButtonBar(ScreenContext& screen, Meters& meters, GameCycle& cycle, BarActions actions);
 
   // Places the buttons from the bar's top, 600 less the height of one "Buttons" frame (0 when
   // the picture is missing).

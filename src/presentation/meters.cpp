@@ -54,7 +54,6 @@ void Meters::DrawGameBackground() {
 void Meters::DrawMeters(double shown_win, bool present) {
   GameSession& s = screen_.Session;
   if (s.FlowerBonusRunning) return;
-  s.CurrentWin = std::fabs(s.CurrentWin);
   DrawBackgroundPicture();
   DrawBar();
   const MeterTexts texts = FormatMeters(s, shown_win, screen_.Settings.ShowWinsInDollars);

@@ -17,7 +17,7 @@ std::string WinText(double win) {
   return {buffer, end};
 }
 
-BestWinOutcome CHS(GameSession& s, THighScores& scores) {
+BestWinOutcome CheckHighScores(GameSession& s, THighScores& scores) {
   BestWinOutcome result;
   const double win = s.CurrentWin;
   scores.AddScore(win);

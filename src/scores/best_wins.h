@@ -16,6 +16,6 @@ std::string WinText(double win);
 // top ten and keeps BestGameWin (base game) or BestFeatureWin (InFeature set) with their bet,
 // check text and season. Saves nothing but the top-ten table; the outcome says what the main
 // window does next (indicator and caption; statistics, profile save and autoplay stop).
-BestWinOutcome CHS(GameSession& session, THighScores& scores);
+BestWinOutcome CheckHighScores(GameSession& session, THighScores& scores);
 
 }  // namespace zolbrant

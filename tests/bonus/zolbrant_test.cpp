@@ -167,14 +167,14 @@ TEST(FreeGames, TheWholeFeatureWinIsJudgedAsAFeatureWin) {
 
 TEST(FreeGames, DisallowFeaturesKeepsTheScatterPayAndStartsNothing) {
   FeatureRun f;
-  f.cycle->DisallowFeature1Click();
+  f.cycle->ToggleFeaturesDisallowed();
   EXPECT_TRUE(f.session.FeatureDisallowed);
   f.windows = {WithScatters(3)};
   f.cycle->Prestartgame();
   EXPECT_EQ(f.session.CurrentWin, 1000);
   EXPECT_EQ(f.layouts, 1);
   EXPECT_EQ(f.session.FeaturesAwarded, 0);
-  f.cycle->DisallowFeature1Click();
+  f.cycle->ToggleFeaturesDisallowed();
   EXPECT_FALSE(f.session.FeatureDisallowed);
 }
 

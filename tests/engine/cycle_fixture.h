@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_cycle.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "engine/symbols.h"
@@ -143,7 +143,7 @@ struct CycleFixture {
   RecordingServices services{session};
   GambleHooks gamble;
   std::deque<Window> windows;
-  std::unique_ptr<GameCycle> cycle;
+  std::unique_ptr<ZolbrantCycle> cycle;
   int layouts = 0;
 
   explicit CycleFixture(bool scripted = true, GameCycle::Options options = {}) {
@@ -166,7 +166,8 @@ struct CycleFixture {
         LandWindow(s, next);
       };
     }
-    cycle = std::make_unique<GameCycle>(session, host, screen, sound, services, gamble, options);
+    cycle =
+        std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble, options);
   }
 
   // Every caption shown so far that ends with `suffix`.

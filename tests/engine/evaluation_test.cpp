@@ -89,7 +89,7 @@ TEST(CheckLine, AnInactiveLineDoesNotWin) {
 TEST(CheckLine, IgnoresCombinationsLongerThanALine) {
   GameSession s;
   s.ReelCount = 7;
-  Ewa(s, kKing, 0, 0, 0, 0, 0, 500, 900);
+  SetSymbolPays(s, kKing, 0, 0, 0, 0, 0, 500, 900);
   BuildWinCombos(s);
   ActivateAllPaylines(s);
   CheckLine(s, 1, {0, K, K, K, K, K});

@@ -221,13 +221,13 @@ TEST_P(DirectStop, LandsWhereTheAnimationLands) {
         f.host.PostWhen([&] { return f.session.SpinDistance >= c.halt_at_distance; },
                         [&] { f.cycle->HaltReels(); });
       }
-      f.cycle->NDR(ReelsInPlay(f.session));
+      f.cycle->AnimateSpin(ReelsInPlay(f.session));
       for (int r = 1; r <= kMaxReels; ++r) used[r] = f.session.ReelStates[r].SpinLength;
     }
     auto& out = shortcut ? direct : animated;
     if (shortcut) {
       for (int r = 1; r <= kMaxReels; ++r) f.session.ReelStates[r].SpinLength = used[r];
-      f.cycle->NDR(ReelsInPlay(f.session));
+      f.cycle->AnimateSpin(ReelsInPlay(f.session));
     }
     for (int r = 1; r <= kMaxReels; ++r) out[r] = f.session.ReelStates[r].Position;
     EXPECT_EQ(f.session.ReelStates[1].StopState, 1);
@@ -273,14 +273,14 @@ TEST(Spin, EachReelSoundsOnceWhenItStopsAndTheAnimationIsDrawnUnlessUltrafast) {
   CycleFixture f(false);
   f.session.SoundsOn = true;
   SetStandardLengths(f.session);
-  f.cycle->NDR(ReelsInPlay(f.session));
+  f.cycle->AnimateSpin(ReelsInPlay(f.session));
   EXPECT_EQ(std::count(f.sound.Played.begin(), f.sound.Played.end(), "Spin"), 5);
   EXPECT_GT(f.screen.SpinSteps, 300);
 
   CycleFixture fast(false);
   fast.session.UltrafastMode = true;
   SetStandardLengths(fast.session);
-  fast.cycle->NDR(ReelsInPlay(fast.session));
+  fast.cycle->AnimateSpin(ReelsInPlay(fast.session));
   EXPECT_EQ(fast.screen.SpinSteps, 0);
   EXPECT_FALSE(fast.session.FirstReelSettled);  // nothing settles in ultrafast
 }

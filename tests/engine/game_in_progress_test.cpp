@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bonus/zolbrant.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/cycle_fixture.h"
 
 namespace zolbrant {
@@ -172,8 +172,8 @@ TEST(GameInProgress, AProgrammingErrorEndsTheGameAndTheNextOnePlays) {
       testing::LandWindow(s, f.layouts == 1 ? WithScatters(3) : kLosingWindow);
     };
     f.cycle.reset();
-    f.cycle = std::make_unique<GameCycle>(f.session, f.host, f.screen, f.sound, f.services,
-                                          f.gamble, options);
+    f.cycle = std::make_unique<ZolbrantCycle>(f.session, f.host, f.screen, f.sound, f.services,
+                                              f.gamble, options);
     EXPECT_THROW(f.cycle->Prestartgame(), std::logic_error) << c.name;
     EXPECT_FALSE(f.session.SpinInProgress) << c.name;
     EXPECT_FALSE(f.session.InFeature) << c.name;

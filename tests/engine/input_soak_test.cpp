@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/game_cycle.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "engine/symbols.h"
@@ -133,7 +133,7 @@ class Books final : public GameServices, public NullGamePresenter {
 class RandomPlayer {
  public:
   RandomPlayer(std::uint64_t seed, std::int64_t games) : games_(games), pick_(seed) {
-    session_.GameType = 23;
+    session_.GameType = kZolbrantGameType;
     session_.Rng.Seed(seed);
     session_.Credits = 5000;
     session_.BankBalance = 1000000;
@@ -146,7 +146,7 @@ class RandomPlayer {
     SetReelContents(session_);
     // Every pump costs a millisecond, so the scripted keys land inside the animation too.
     host_.SetPumpCostMs(1);
-    cycle_ = std::make_unique<GameCycle>(session_, host_, books_, sound_, books_, gamble_);
+    cycle_ = std::make_unique<ZolbrantCycle>(session_, host_, books_, sound_, books_, gamble_);
     books_.Open();
   }
 
@@ -225,7 +225,7 @@ class RandomPlayer {
   Books books_{session_};
   NullSoundPlayer sound_;
   GambleHooks gamble_;
-  std::unique_ptr<GameCycle> cycle_;
+  std::unique_ptr<ZolbrantCycle> cycle_;
 };
 
 TEST(InputSoak, RandomInputNeverLosesMoneyOrFreeGamesNorOverlapsGames) {

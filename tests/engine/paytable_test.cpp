@@ -35,11 +35,11 @@ TEST(BuildWinCombos, ListsEveryPayHighestFirstWithTiesBySymbolThenCount) {
   EXPECT_EQ(s.WinCombos[41].Symbol, 0);
 }
 
-TEST(Ewa, StoresCountsBeyondFiveOnlyOnLongerMachines) {
+TEST(SetSymbolPays, StoresCountsBeyondFiveOnlyOnLongerMachines) {
   for (int reels : {5, 6, 7}) {
     GameSession s;
     s.ReelCount = reels;
-    Ewa(s, kKing, 1, 2, 3, 4, 5, 6, 7);
+    SetSymbolPays(s, kKing, 1, 2, 3, 4, 5, 6, 7);
     for (int count = 1; count <= 7; ++count) {
       EXPECT_EQ(s.Paytable[kKing][count], count <= reels ? count : 0) << reels << "/" << count;
     }

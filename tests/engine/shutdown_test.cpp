@@ -69,6 +69,9 @@ TEST(FormClose, CreditsTheUncollectedWinBeforeTheProfileIsSavedAndStopsEverythin
 class BrokenHost final : public Host {
  public:
   std::int64_t NowMs() const override { throw std::runtime_error("gone"); }
+  LocalTime LocalNow() const override { throw std::runtime_error("gone"); }
+  std::uint64_t ClockSeed() const override { throw std::runtime_error("gone"); }
+  void Sleep(int) override { throw std::runtime_error("gone"); }
   void SetTimerHandler(GameTimer, std::function<void()>) override {
     throw std::runtime_error("gone");
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/cycle_fixture.h"
+#include "bonus/zolbrant_cycle.h"
 #include "gamble/gamble.h"
 
 namespace zolbrant::testing {
@@ -60,7 +61,7 @@ struct GambleFixture {
       }
       LandWindow(s, next);
     };
-    cycle = std::make_unique<GameCycle>(session, host, screen, sound, services, gamble, options);
+    cycle = std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble, options);
     gamble.Connect(*cycle, view);
   }
 

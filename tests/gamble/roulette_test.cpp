@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/cycle_fixture.h"
+#include "bonus/zolbrant_cycle.h"
 #include "gamble/gamble.h"
 #include "gamble/roulette_history.h"
 
@@ -172,7 +173,7 @@ struct RouletteFixture {
     session.UltrafastMode = true;
     EnterPayLines(session);
     ActivateAllPaylines(session);
-    cycle = std::make_unique<GameCycle>(session, host, screen, sound, services, gamble);
+    cycle = std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble);
     gamble.Connect(*cycle, cards);
     gamble.ConnectRoulette(table, [this] {
       ++clock_reads;

@@ -11,7 +11,7 @@ namespace {
 
 class ButtonBarTest : public PlayTest {
  protected:
-  TGameInterfaceStruct& Bar() { return Program().ButtonBar(); }
+  ButtonBar& Bar() { return Program().Bar(); }
 };
 
 TEST_F(ButtonBarTest, ButtonsSitWhereTheBarPictureDrawsThem) {

@@ -21,7 +21,7 @@ class CardGamblePlayTest : public PlayTest {
     Session().DisplayedWin = win;
   }
   void ClickGamble() {
-    const auto& b = Program().ButtonBar().Buttons[kGambleButton];
+    const auto& b = Program().Bar().Buttons[kGambleButton];
     ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
     Pump();
   }
@@ -83,7 +83,7 @@ TEST_F(CardGamblePlayTest, GambleShowsTheCardsAndARightColourDoubles) {
   EXPECT_EQ(Session().CurrentWin, 0);
   EXPECT_FALSE(gamble.Active);
   // The next game adds nothing.
-  const auto& spin = Program().ButtonBar().Buttons[kSpinButton];
+  const auto& spin = Program().Bar().Buttons[kSpinButton];
   ClickMain((spin.X1 + spin.X2) / 2, (spin.Y1 + spin.Y2) / 2);
   Pump();
   EXPECT_EQ(Session().Credits, 10000 - 200);
@@ -105,7 +105,7 @@ TEST_F(CardGamblePlayTest, BetButtonsWaitWhileACardIsSettledAndSpinKeepsTheWin) 
   bool pressed = false;
   AtEveryFrame([&] {
     if (!Session().GambleActive) return false;
-    const auto& b = Program().ButtonBar().Buttons[kBet200Button];
+    const auto& b = Program().Bar().Buttons[kBet200Button];
     ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
     pressed = true;
     return true;
@@ -116,7 +116,7 @@ TEST_F(CardGamblePlayTest, BetButtonsWaitWhileACardIsSettledAndSpinKeepsTheWin) 
   EXPECT_EQ(Session().BetPerLine, bet);
   EXPECT_EQ(Session().CurrentWin, 600);
   // SPIN keeps the doubled win and ends the gamble.
-  const auto& spin = Program().ButtonBar().Buttons[kSpinButton];
+  const auto& spin = Program().Bar().Buttons[kSpinButton];
   ClickMain((spin.X1 + spin.X2) / 2, (spin.Y1 + spin.Y2) / 2);
   Pump();
   EXPECT_FALSE(Program().Gamble().Active);

@@ -11,7 +11,7 @@ namespace {
 class GameInProgressTest : public PlayTest {
  protected:
   void ClickButton(int number) {
-    const auto& b = Program().ButtonBar().Buttons[static_cast<std::size_t>(number)];
+    const auto& b = Program().Bar().Buttons[static_cast<std::size_t>(number)];
     ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
   }
 
@@ -92,12 +92,12 @@ TEST_F(GameInProgressTest, F2DuringASpinLeavesTheGameOnScreenAndItsClicksOnTheBa
   ClickButton(kSpinButton);
 
   EXPECT_FALSE(PumpAndClose());
-  EXPECT_FALSE(Program().MenuScreen().Showing);
+  EXPECT_FALSE(Program().MenuPage().Showing);
   EXPECT_EQ(Session().GamesPlayed, games + 1);
   // Once the game is over F2 shows the menu screen.
   PushKey(SDLK_F2);
   Pump();
-  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().MenuPage().Showing);
 }
 
 }  // namespace

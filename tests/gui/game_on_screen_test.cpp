@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/game_cycle.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/game_services.h"
 #include "engine/sound_player.h"
 #include "gui/screen_fixture.h"
@@ -18,7 +18,8 @@ class GameOnScreenTest : public ScreenTest {
     ScreenTest::SetUp();
     session_.Credits = 100000;
     session_.Rng.Seed(20240601);
-    cycle_ = std::make_unique<GameCycle>(session_, clock_, *window_, sound_, services_, gamble_);
+    cycle_ =
+        std::make_unique<ZolbrantCycle>(session_, clock_, *window_, sound_, services_, gamble_);
     window_->AttachCycle(cycle_.get());
   }
   void TearDown() override {
@@ -63,7 +64,7 @@ class GameOnScreenTest : public ScreenTest {
   NullSoundPlayer sound_;
   GameServices services_;
   GambleHooks gamble_;
-  std::unique_ptr<GameCycle> cycle_;
+  std::unique_ptr<ZolbrantCycle> cycle_;
   std::function<void()> watch_;
 };
 

@@ -46,7 +46,7 @@ class HighScoresTest : public PlayTest {
   // A base-game win that beats every best win so far, judged as a game judges it.
   void WinNewBest(double win) {
     Session().CurrentWin = win;
-    Program().Cycle().CHS();
+    Program().Cycle().CheckBestWins();
   }
 
   bool HasMenu(const std::string& caption) {
@@ -92,7 +92,7 @@ TEST_F(HighScoresTest, ANewBestShowsTheSignAndTheTopTenShowsIt) {
   PushKey(SDLK_F2);
   Pump();
   EXPECT_FALSE(Program().TopTenShown());
-  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().MenuPage().Showing);
 }
 
 TEST_F(HighScoresTest, SendingDuringASpinOnlyAsksToWait) {

@@ -103,7 +103,7 @@ class InputSoakTest : public PlayTest {
   }
 
   void ClickButton(int number) {
-    const auto& b = Program().ButtonBar().Buttons[static_cast<std::size_t>(number)];
+    const auto& b = Program().Bar().Buttons[static_cast<std::size_t>(number)];
     ClickMain(b.X1 + Draw(b.X2 - b.X1 + 1), b.Y1 + Draw(b.Y2 - b.Y1 + 1));
   }
 

@@ -83,12 +83,12 @@ TEST_F(MetersTest, NothingIsDrawnWhileTheFlowerBonusHasTheScreen) {
   window_->DrawGameBackground();
   const Pixels before = Read(Surface::Main);
   session_.FlowerBonusRunning = true;
-  session_.CurrentWin = -40;
+  session_.CurrentWin = 40;
   window_->DrawMeters(99999);
   EXPECT_EQ(Read(Surface::Main).Argb, before.Argb);
   session_.FlowerBonusRunning = false;
   window_->DrawMeters(0);
-  EXPECT_EQ(session_.CurrentWin, 40) << "the pending win is made non-negative";
+  EXPECT_EQ(session_.CurrentWin, 40) << "drawing the meters leaves the pending win alone";
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ class PlayTest : public ::testing::Test {
 
   // Starts the game as the program entry does, up to its first screen.
   bool Start(const std::string& first_argument = "") {
-    program_ = std::make_unique<GameProgram>(Setup(first_argument));
+    // Each start has its own host, as each run of the program does: a closed one stays closed.
+    program_.reset();
+    host_ = std::make_unique<DesktopHost>();
+    program_ = std::make_unique<GameProgram>(*host_, Setup(first_argument));
     if (!program_->FormCreate()) return false;
     // Frames as fast as they can be drawn: a spin takes a few hundred of them.
     program_->Window().Surfaces().SetPaced(false);
@@ -69,11 +72,11 @@ class PlayTest : public ::testing::Test {
 
   // From the menu screen to the game screen with the PLAY button.
   void EnterGame() {
-    if (program_->MenuScreen().Showing) {
+    if (program_->MenuPage().Showing) {
       ClickMain(396, 223);
       Pump();
     }
-    ASSERT_FALSE(program_->MenuScreen().Showing);
+    ASSERT_FALSE(program_->MenuPage().Showing);
   }
 
   Uint32 WindowId() { return SDL_GetWindowID(program_->Window().Window().Window()); }
@@ -153,6 +156,7 @@ class PlayTest : public ::testing::Test {
   std::filesystem::path folder_;
   MemoryStore store_;
   GameServices* game_watcher_ = nullptr;  // told when each paid game starts and ends
+  std::unique_ptr<DesktopHost> host_;
   std::unique_ptr<GameProgram> program_;
   std::vector<std::string> help_pages_;
   std::vector<std::pair<std::string, std::string>> startup_errors_;

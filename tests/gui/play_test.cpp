@@ -13,7 +13,7 @@ namespace {
 
 // The middle of a bar button on the game picture.
 SDL_Point ButtonMiddle(GameProgram& program, int number) {
-  const auto& b = program.ButtonBar().Buttons[static_cast<std::size_t>(number)];
+  const auto& b = program.Bar().Buttons[static_cast<std::size_t>(number)];
   return SDL_Point{(b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2};
 }
 
@@ -244,7 +244,7 @@ TEST_F(GamePlayTest, AnyKeyShowsTheWholeWinButAltF4ClosesWithoutIt) {
 
 TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Program().MenuScreen().Showing);
+  ASSERT_TRUE(Program().MenuPage().Showing);
   // HELP, on its top-left corner.
   ClickMain(325, 469);
   Pump();
@@ -256,19 +256,19 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   // Just outside PLAY, then on its bottom-right corner.
   ClickMain(468, 242);
   Pump();
-  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().MenuPage().Showing);
   ClickMain(467, 242);
   Pump();
-  EXPECT_FALSE(Program().MenuScreen().Showing);
+  EXPECT_FALSE(Program().MenuPage().Showing);
   EXPECT_TRUE(Program().Window().Screen().GameScreenShown());
 
   PushKey(SDLK_F2);
   Pump();
-  ASSERT_TRUE(Program().MenuScreen().Showing);
+  ASSERT_TRUE(Program().MenuPage().Showing);
   // STATISTICS has no screen yet: it does not answer.
   ClickMain(400, 290);
   Pump();
-  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().MenuPage().Showing);
   // HIGH SCORES shows the top ten over the menu screen; a click goes back to it.
   ClickMain(400, 355);
   Pump();
@@ -276,7 +276,7 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   ClickMain(400, 355);
   Pump();
   EXPECT_FALSE(Program().TopTenShown());
-  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().MenuPage().Showing);
   ClickMain(400, 550);  // EXIT
   EXPECT_TRUE(PumpAndClose());
 }

@@ -19,7 +19,7 @@ class RoulettePlayTest : public PlayTest {
     Session().DisplayedWin = win;
   }
   void ClickButton(int number) {
-    const auto& b = Program().ButtonBar().Buttons[static_cast<std::size_t>(number)];
+    const auto& b = Program().Bar().Buttons[static_cast<std::size_t>(number)];
     ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
     Pump();
   }

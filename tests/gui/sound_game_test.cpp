@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bonus/zolbrant_cycle.h"
 #include "engine/cycle_fixture.h"
-#include "engine/game_cycle.h"
 #include "gui/sound_fixture.h"
 #include "presentation/sound_mixer_player.h"
 
@@ -27,7 +27,7 @@ struct SoundingGame {
   GameServices services;  // does nothing, which is all these checks need
   GambleHooks gamble;
   std::unique_ptr<MixerSoundPlayer> sound;
-  std::unique_ptr<GameCycle> cycle;
+  std::unique_ptr<ZolbrantCycle> cycle;
   std::vector<Window> windows;
   std::vector<std::string> heard;  // what reached the mixer, without channels
   int silent_starts = 0;           // started sounds the mixer was not playing
@@ -62,7 +62,7 @@ struct SoundingGame {
       }
     });
 
-    session.GameType = 23;
+    session.GameType = kZolbrantGameType;
     session.Credits = 100000;
     session.SoundsOn = session.ScatterSoundOn = session.MusicOn = session.FeatureMusicOn = true;
     session.Rng.Seed(20240611);
@@ -81,7 +81,8 @@ struct SoundingGame {
       }
       testing::LandWindow(s, next);
     };
-    cycle = std::make_unique<GameCycle>(session, host, screen, *sound, services, gamble, options);
+    cycle =
+        std::make_unique<ZolbrantCycle>(session, host, screen, *sound, services, gamble, options);
   }
 
   // What was heard up to (not including) the first `what`.

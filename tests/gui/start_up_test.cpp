@@ -29,7 +29,7 @@ TEST_F(PlayTest, AMissingGameFolderIsToldAsMissingNotDamaged) {
 TEST_F(PlayTest, AFirstStartOpensOnTheMenuScreenWithTheGamesTitle) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(startup_errors_.empty());
-  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().MenuPage().Showing);
   EXPECT_FALSE(Program().Window().Surfaces().ReelWindowVisible());
   const std::string title = SDL_GetWindowTitle(Program().Window().Window().Window());
   EXPECT_EQ(title.rfind("Quorvex \xC2\xAE: Zolbrant", 0), 0U) << title;
@@ -44,7 +44,8 @@ TEST_F(PlayTest, AQuitDuringStartUpEndsTheProgramCleanly) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
-  EXPECT_EQ(RunGameProgram(Setup()), 0);
+  DesktopHost host;
+  EXPECT_EQ(RunGameProgram(host, Setup()), 0);
   EXPECT_TRUE(startup_errors_.empty());
 }
 

@@ -71,7 +71,7 @@ TEST(ProfileRecord, SavedRecordHasEveryFieldAtItsOffset) {
   s.GameFolder = "/nonexistent/zolbrant-profile-test";  // no disk: only the store copy
   MemoryStore store;
   PlayerProfile profile(s, store);
-  profile.SPP();
+  profile.Save();
 
   const auto copy = store.Read("SOFTWARE\\MICROSOFT\\DIRECTX\\", kProfileValueNameText);
   ASSERT_TRUE(copy.has_value());
@@ -151,7 +151,7 @@ TEST(ProfileRecord, SavedRecordHasEveryFieldAtItsOffset) {
 }
 
 TEST(ProfileRecord, HandMadeRecordLoadsIntoTheSession) {
-  TTeleDyne record{};
+  ProfileRecord record{};
   RecordWriter w(record);
   w.I32(2060, 901013);
   w.ShortString(2064, 14, "22222222222222");
@@ -188,7 +188,7 @@ TEST(ProfileRecord, HandMadeRecordLoadsIntoTheSession) {
   w.I32(8086, 2);
 
   GameSession s;
-  TransferDyneToGame(record, s);
+  TransferRecordToGame(record, s);
   EXPECT_EQ(s.ProfileVersion, 901013);
   EXPECT_EQ(s.GambleHistory, "22222222222222");
   EXPECT_EQ(s.BankBalance, 5e6);
@@ -229,14 +229,14 @@ TEST(ProfileRecord, HandMadeRecordLoadsIntoTheSession) {
 
 TEST(ProfileRecord, EverySessionFieldSurvivesSaveAndLoad) {
   const GameSession original = SessionWithEveryField();
-  TTeleDyne saved{};
-  TransferGameToDyne(original, saved);
+  ProfileRecord saved{};
+  TransferGameToRecord(original, saved);
   GameSession loaded;
-  TransferDyneToGame(saved, loaded);
+  TransferRecordToGame(saved, loaded);
   EXPECT_EQ(loaded.ProgramPath, "");  // written for others to read, never read back
   loaded.ProgramPath = original.ProgramPath;
-  TTeleDyne again{};
-  TransferGameToDyne(loaded, again);
+  ProfileRecord again{};
+  TransferGameToRecord(loaded, again);
   EXPECT_EQ(again, saved);
 }
 
@@ -246,16 +246,16 @@ TEST(ProfileRecord, AutoplayCutoffAtOrBelow5000IsRaised) {
   } cases[] = {
       {5000, 10000000}, {5000.01, 5000.01}, {0, 10000000}, {-1, 10000000}, {999999999, 999999999}};
   for (const auto& c : cases) {
-    TTeleDyne record{};
+    ProfileRecord record{};
     RecordWriter(record).F64(7552, c.stored);
     GameSession s;
-    TransferDyneToGame(record, s);
+    TransferRecordToGame(record, s);
     EXPECT_EQ(s.AutoplayCutoff, c.loaded) << c.stored;
 
     // A save writes the raised value but leaves the session's own alone.
     s.AutoplayCutoff = c.stored;
-    TTeleDyne saved{};
-    TransferGameToDyne(s, saved);
+    ProfileRecord saved{};
+    TransferGameToRecord(s, saved);
     EXPECT_EQ(RecordReader(saved).F64(7552), c.loaded) << c.stored;
     EXPECT_EQ(s.AutoplayCutoff, c.stored);
   }
@@ -266,8 +266,8 @@ TEST(ProfileRecord, TextsStayInsideTheirFields) {
   s.PlayerName = std::string(40, 'N');
   s.GambleHistory = std::string(30, '2');
   s.ProgramPath = std::string(300, 'p');
-  TTeleDyne record{};
-  TransferGameToDyne(s, record);
+  ProfileRecord record{};
+  TransferGameToRecord(s, record);
   const RecordReader r(record);
   EXPECT_EQ(r.U8(2107), 20);
   EXPECT_EQ(r.F64(2128), 0);  // credits right behind the name are untouched
@@ -280,15 +280,15 @@ TEST(ProfileRecord, TextsStayInsideTheirFields) {
   w.U8(2107, 255);
   w.U8(7501, 200);
   GameSession loaded;
-  TransferDyneToGame(record, loaded);
+  TransferRecordToGame(record, loaded);
   EXPECT_EQ(loaded.PlayerName, std::string(20, 'N'));
   EXPECT_EQ(loaded.BestFeatureWinNote.size(), 50u);
 }
 
 TEST(ProfileRecord, BlankRecordAndItsDigitFiller) {
   Random rng(99);
-  TTeleDyne blank;
-  InitTeleDyne(blank, rng);
+  ProfileRecord blank;
+  InitProfileRecord(blank, rng);
   const RecordReader r(blank);
   EXPECT_EQ(r.U8(7197), 1);
   EXPECT_EQ(r.I32(8074), 20);
@@ -299,7 +299,7 @@ TEST(ProfileRecord, BlankRecordAndItsDigitFiller) {
   // Digits are first characters of 0..254: '1' leads 111 of them, '2' 66, '0' only one.
   std::array<int, 10> counts{};
   for (int i = 0; i < 20; ++i) {
-    InitTeleDyne(blank, rng);
+    InitProfileRecord(blank, rng);
     for (std::size_t k = 4; k < 1809; ++k) ++counts[blank[k] - '0'];
     for (std::size_t k = 2160; k < 4404; ++k) ++counts[blank[k] - '0'];
   }
@@ -311,11 +311,11 @@ TEST(ProfileRecord, BlankRecordAndItsDigitFiller) {
 
   // Two saves of the same values differ only in the random filler.
   GameSession s = SessionWithEveryField();
-  TTeleDyne first, second;
-  InitTeleDyne(first, rng);
-  TransferGameToDyne(s, first);
-  InitTeleDyne(second, rng);
-  TransferGameToDyne(s, second);
+  ProfileRecord first, second;
+  InitProfileRecord(first, rng);
+  TransferGameToRecord(s, first);
+  InitProfileRecord(second, rng);
+  TransferGameToRecord(s, second);
   std::size_t differing_outside_filler = 0, differing = 0;
   for (std::size_t k = 0; k < kProfileSize; ++k) {
     if (first[k] == second[k]) continue;

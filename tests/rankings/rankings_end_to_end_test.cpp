@@ -80,7 +80,7 @@ class RankingsEndToEnd : public testing::Test {
   std::string SendBest(double win) {
     session.CurrentWin = win;
     session.InFeature = false;
-    CHS(session, *scores);
+    CheckHighScores(session, *scores);
     dialogs.shown.clear();
     sender->Send();
     queue.RunOne();

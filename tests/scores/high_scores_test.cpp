@@ -256,7 +256,7 @@ class BestWinTest : public HighScoresTest {
   BestWinOutcome Win(double win, bool in_feature = false) {
     session.CurrentWin = win;
     session.InFeature = in_feature;
-    return CHS(session, *scores);
+    return CheckHighScores(session, *scores);
   }
 };
 

@@ -9,7 +9,7 @@ namespace {
 GameSession KnownSession() {
   GameSession s;
   s.GameName = "Zolbrant";
-  s.GameType = 23;
+  s.GameType = kZolbrantGameType;
   s.GamesPlayed = 100;
   s.GamesAtLastFeature = 93;
   s.FeaturesAwarded = 9;

@@ -67,7 +67,7 @@ class ProfileDamageTest : public ::testing::Test {
     session_->Credits = kCredits;
     session_->GamesPlayed = kGames;
     session_->HistoryTurnover = kGames * 20;
-    profile_->SPP();
+    profile_->Save();
     profile_->TakeNotices();
   }
   void Quit() {
@@ -87,7 +87,7 @@ class ProfileDamageTest : public ::testing::Test {
   }
   // As a save would write it: the seal matches, only the values are wrong.
   static Bytes Sealed(const Bytes& bytes) {
-    TTeleDyne record;
+    ProfileRecord record;
     std::copy(bytes.begin(), bytes.end(), record.begin());
     SealProfile(record, ProfileGeneration(record));
     return Bytes(record.begin(), record.end());
@@ -194,7 +194,7 @@ TEST_F(ProfileDamageTest, StoreThatCannotBeMadeLeavesTheFileTrusted) {
   EXPECT_NE(notices[0].find("cannot be opened"), std::string::npos);
   // Saves go on into the file.
   session_->Credits = 5;
-  profile_->SPP();
+  profile_->Save();
   EXPECT_TRUE(profile_->SavingWorks());
   EXPECT_EQ(RecordReader(ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 5);
 }
@@ -211,7 +211,7 @@ TEST_F(ProfileDamageTest, NewestCopyIsTakenWholeNeverMixed) {
     session_->Credits = kCredits - 20;  // one more game, lost
     session_->GamesPlayed = kGames + 1;
     session_->HistoryTurnover += 20;
-    profile_->SPP();
+    profile_->Save();
     if (file_is_newer) {
       SetStoreCopy(old_copy);
     } else {
@@ -229,7 +229,7 @@ TEST_F(ProfileDamageTest, WinOnTheMeterAndFreeGamesComeBackWithTheirOwnSave) {
   session_->CurrentWin = 7312;
   session_->FreeGamesRemaining = 6;
   session_->WinMultiplier = 3;
-  profile_->SPP();
+  profile_->Save();
   Start();
   EXPECT_EQ(session_->Credits, kCredits);
   EXPECT_EQ(session_->CurrentWin, 7312);
@@ -242,7 +242,7 @@ TEST_F(ProfileDamageTest, WinOnTheMeterAndFreeGamesComeBackWithTheirOwnSave) {
   session_->CurrentWin = 0;
   session_->FreeGamesRemaining = 0;
   const Bytes old_copy = StoreCopy();
-  profile_->SPP();
+  profile_->Save();
   SetStoreCopy(old_copy);
   Start();
   EXPECT_EQ(session_->Credits, kCredits + 7312);
@@ -262,7 +262,7 @@ TEST_F(ProfileDamageTest, ReadOnlyStoreNoLongerRollsTheCreditsBack) {
     Start();
     if (session_->Credits != kCredits) return false;
     session_->Credits += 100;
-    profile_->SPP();
+    profile_->Save();
     const auto notices = profile_->TakeNotices();
     if (!profile_->SavingWorks() || notices.size() != 1 ||
         notices[0].find("cannot be written") == std::string::npos) {
@@ -287,8 +287,8 @@ TEST_F(ProfileDamageTest, FailedSaveIsToldOnceAndStopsTheBetsUntilSavingWorks) {
   EXPECT_TRUE(profile_->SavingWorks());
   BlockFile(file_);
   session_->Credits = 453830;
-  profile_->SPP();
-  profile_->SPP();
+  profile_->Save();
+  profile_->Save();
   EXPECT_FALSE(profile_->SavingWorks());
   auto notices = profile_->TakeNotices();
   ASSERT_EQ(notices.size(), 1u);
@@ -297,7 +297,7 @@ TEST_F(ProfileDamageTest, FailedSaveIsToldOnceAndStopsTheBetsUntilSavingWorks) {
 
   // The player frees space: the next try saves, and betting can go on.
   fs::remove_all(file_);
-  profile_->SPP();
+  profile_->Save();
   EXPECT_TRUE(profile_->SavingWorks());
   EXPECT_EQ(RecordReader(ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 453830);
 }
@@ -307,8 +307,8 @@ TEST_F(ProfileDamageTest, FileThatCannotBeWrittenIsToldWhileTheStoreKeepsTheSave
   Start();
   BlockFile(file_);
   session_->Credits = 77;
-  profile_->SPP();
-  profile_->SPP();
+  profile_->Save();
+  profile_->Save();
   EXPECT_TRUE(profile_->SavingWorks());
   const auto notices = profile_->TakeNotices();
   ASSERT_EQ(notices.size(), 1u);
@@ -316,7 +316,7 @@ TEST_F(ProfileDamageTest, FileThatCannotBeWrittenIsToldWhileTheStoreKeepsTheSave
   EXPECT_EQ(RecordReader(StoreCopy()).F64(2128), 77);
 
   fs::remove_all(file_);
-  profile_->SPP();
+  profile_->Save();
   EXPECT_EQ(RecordReader(ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 77);
 }
 

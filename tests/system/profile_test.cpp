@@ -71,9 +71,9 @@ class ProfileFilesTest : public ::testing::Test {
   Bytes StoreCopy() const { return store_.Read(kDirectX, kProfileValueNameText).value_or(Bytes{}); }
   // A record as an older or other program left it, with enough bets for the games played.
   static Bytes Record(const std::function<void(RecordWriter&)>& fill) {
-    TTeleDyne blank;
+    ProfileRecord blank;
     Random rng;
-    InitTeleDyne(blank, rng);
+    InitProfileRecord(blank, rng);
     Bytes bytes(blank.begin(), blank.end());
     RecordWriter w(bytes);
     w.I32(2060, 901013);
@@ -118,7 +118,7 @@ TEST_F(ProfileFilesTest, LoadingAndSavingTakeNothingFromTheGamesRandomStream) {
   profile_->LoadPlayerProfile();
   for (int save = 0; save < 3; ++save) {
     session_->Credits += 10;
-    profile_->SPP();
+    profile_->Save();
   }
   EXPECT_EQ(session_->Rng.Next(), untouched.Next());
 }
@@ -131,7 +131,7 @@ TEST_F(ProfileFilesTest, DeletedFileIsRestoredFromTheStoreCopy) {
   session_->GamesPlayed = 321;
   session_->HistoryTurnover = 321 * 20;
   session_->BestGameWin = 12345;
-  profile_->SPP();
+  profile_->Save();
   const Bytes before = StoreCopy();
   fs::remove(file_);
 
@@ -151,7 +151,7 @@ TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed
   session_->MusicOn = false;
   session_->GamesPlayed = 57;
   session_->HistoryTurnover = 57 * 20;
-  profile_->SPP();
+  profile_->Save();
   store_.Delete(kDirectX, kProfileValueNameText);
 
   ASSERT_TRUE(Start());
@@ -159,7 +159,7 @@ TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed
   EXPECT_EQ(session_->Credits, 0);
   EXPECT_EQ(session_->PlayerName, "");
   EXPECT_TRUE(session_->MusicOn);
-  profile_->SPP();
+  profile_->Save();
   for (const Bytes& copy : {File(), StoreCopy()}) {
     const RecordReader r(copy);
     EXPECT_EQ(r.I32(2103), 57);
@@ -261,7 +261,7 @@ TEST_F(ProfileFilesTest, ShortOrUnreadableFileIsTakenAsBlank) {
   session_->Credits = 42;
   session_->GamesPlayed = 9;
   session_->HistoryTurnover = 9 * 20;
-  profile_->SPP();
+  profile_->Save();
   Bytes part = File();
   part.resize(100);
   ASSERT_TRUE(WriteFileAtomic(file_, part));
@@ -282,10 +282,10 @@ TEST_F(ProfileFilesTest, FirstCopyGoesToTheSiblingFolderOnceOnly) {
 
   fs::create_directory(root_ / "gameZ");
   session_->Credits = 10;
-  profile_->SPP();
+  profile_->Save();
   EXPECT_EQ(RecordReader(ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
   session_->Credits = 20;
-  profile_->SPP();
+  profile_->Save();
   EXPECT_EQ(RecordReader(ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
   EXPECT_EQ(RecordReader(File()).F64(2128), 20);
 }
@@ -302,7 +302,7 @@ TEST_F(ProfileFilesTest, NowhereToWriteStillStartsAndKeepsTheValuesInMemory) {
   EXPECT_TRUE(profile.LoadPlayerProfile());
   EXPECT_EQ(session_->GamesPlayed, 1);
   session_->Credits = 99;
-  profile.SPP();
+  profile.Save();
   EXPECT_EQ(session_->Credits, 99);
 }
 
@@ -312,7 +312,7 @@ TEST_F(ProfileFilesTest, ReadOnlyFolderAndStoreKeepTheGameGoing) {
     SqliteStore store(store_path);
     ASSERT_TRUE(Start(store));
     session_->Credits = 300;
-    profile_->SPP();
+    profile_->Save();
   }
   const Bytes saved = File();
   ::chmod(root_.c_str(), 0555);
@@ -323,7 +323,7 @@ TEST_F(ProfileFilesTest, ReadOnlyFolderAndStoreKeepTheGameGoing) {
     SqliteStore store(store_path);
     if (!Start(store) || session_->Credits != 300) return false;
     session_->Credits = 301;
-    profile_->SPP();
+    profile_->Save();
     return session_->Credits == 301 && File() == saved;
   }));
 }
@@ -341,7 +341,7 @@ TEST_F(ProfileFilesTest, KillingASaveNeverLeavesATornProfile) {
       PlayerProfile profile(session, store);
       for (;;) {
         session.Credits += 1;
-        profile.SPP();
+        profile.Save();
       }
     }
     // Let it finish one whole save (file, then store copy), then kill it in a later one.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/text_format.h"
+
 // glibc's newlocale keeps the search path it splits out of LOCPATH, which only this test sets;
 // that is the C library's allocation, not ours.
 extern "C" const char* __lsan_default_suppressions() {

@@ -1,34 +1,47 @@
 #include "platform/headless/virtual_host.h"
 
 #include <algorithm>
+#include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace zolbrant {
 
+LocalTime VirtualHost::LocalNow() const {
+  std::tm start{};
+  start.tm_year = local_start_.Year - 1900;
+  start.tm_mon = local_start_.Month - 1;
+  start.tm_mday = local_start_.Day;
+  start.tm_hour = local_start_.Hour;
+  start.tm_min = local_start_.Minute;
+  start.tm_sec = local_start_.Second;
+  // Calendar arithmetic only: the virtual calendar has no time zone.
+  const std::time_t at = ::timegm(&start) + static_cast<std::time_t>(now_ / 1000);
+  std::tm now{};
+  ::gmtime_r(&at, &now);
+  return LocalTime{now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
+                   now.tm_hour,        now.tm_min,     now.tm_sec};
+}
+
+void VirtualHost::Sleep(int ms) {
+  if (ms > 0) now_ += ms;
+}
+
 void VirtualHost::SetTimerHandler(GameTimer timer, std::function<void()> handler) {
-  At(timer).handler = std::move(handler);
+  timers_.SetHandler(timer, std::move(handler));
 }
 
 void VirtualHost::SetTimerInterval(GameTimer timer, int ms) {
-  Timer& t = At(timer);
-  t.interval_ms = ms;
-  // A window timer whose interval changes starts counting again.
-  if (t.enabled) t.due = now_ + ms;
+  timers_.SetInterval(timer, ms, now_);
 }
 
 void VirtualHost::EnableTimer(GameTimer timer, bool enabled) {
-  Timer& t = At(timer);
-  t.enabled = enabled;
-  if (enabled) t.due = now_ + t.interval_ms;
+  timers_.Enable(timer, enabled, now_);
 }
 
 bool VirtualHost::TimerEnabled(GameTimer timer) const {
-  return At(timer).enabled;
-}
-
-std::int64_t VirtualHost::TimerFirings(GameTimer timer) const {
-  return At(timer).firings;
+  return timers_.Enabled(timer);
 }
 
 void VirtualHost::PostAt(std::int64_t ms, std::function<void()> action) {
@@ -55,7 +68,7 @@ bool VirtualHost::DeliverConditional() {
   return false;
 }
 
-bool VirtualHost::DeliverOneDue(std::array<bool, kGameTimerCount>& fired) {
+bool VirtualHost::DeliverOneDue(TimerTable::Round& round) {
   auto input = timed_.end();
   for (auto it = timed_.begin(); it != timed_.end(); ++it) {
     if (it->at > now_) continue;
@@ -64,33 +77,16 @@ bool VirtualHost::DeliverOneDue(std::array<bool, kGameTimerCount>& fired) {
       input = it;
     }
   }
-  Timer* timer = nullptr;
-  std::size_t timer_index = 0;
-  for (std::size_t i = 0; i < timers_.size(); ++i) {
-    Timer& t = timers_[i];
-    if (fired[i] || !Ready(t) || t.due > now_) continue;
-    if (timer == nullptr || t.due < timer->due) {
-      timer = &t;
-      timer_index = i;
-    }
-  }
-  if (input != timed_.end() && (timer == nullptr || input->at <= timer->due)) {
+  const std::optional<GameTimer> timer = timers_.DueTimer(now_, round);
+  // Input and timers come in time order; input first when they are due together.
+  if (input != timed_.end() && (!timer || input->at <= timers_.DueAt(*timer))) {
     auto action = std::move(input->action);
     timed_.erase(input);
     action();
     return true;
   }
-  if (timer == nullptr) return false;
-  // A late timer fires once, as a window timer does, and then keeps its rhythm from now.
-  timer->due = now_ + timer->interval_ms;
-  fired[timer_index] = true;
-  ++timer->firings;
-  timer->in_handler = true;
-  struct Leave {
-    Timer* t;
-    ~Leave() { t->in_handler = false; }
-  } leave{timer};
-  timer->handler();
+  if (!timer) return false;
+  timers_.Fire(*timer, now_, round);
   return true;
 }
 
@@ -100,9 +96,9 @@ bool VirtualHost::NextDue(std::int64_t& at) const {
     if (!found || input.at < at) at = input.at;
     found = true;
   }
-  for (const Timer& t : timers_) {
-    if (!Ready(t)) continue;
-    if (!found || t.due < at) at = t.due;
+  if (const std::optional<std::int64_t> timer = timers_.NextDue();
+      timer && (!found || *timer < at)) {
+    at = *timer;
     found = true;
   }
   return found;
@@ -117,8 +113,8 @@ void VirtualHost::PumpMessages(bool block) {
   // the sequence that pumps.
   const auto deliver_round = [this] {
     bool any = false;
-    std::array<bool, kGameTimerCount> fired{};
-    while (!quit_ && (DeliverConditional() || DeliverOneDue(fired))) any = true;
+    TimerTable::Round round{};
+    while (!quit_ && (DeliverConditional() || DeliverOneDue(round))) any = true;
     return any;
   };
 

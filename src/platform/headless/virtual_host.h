@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/timer_table.h"
 
 namespace zolbrant {
 
@@ -18,6 +19,14 @@ class VirtualHost final : public Host {
   VirtualHost() = default;
 
   std::int64_t NowMs() const override { return now_; }
+  // The virtual calendar: the start time set below, moved on by the virtual clock.
+  LocalTime LocalNow() const override;
+  std::uint64_t ClockSeed() const override { return clock_seed_; }
+  // Moves the virtual clock on; nothing runs meanwhile.
+  void Sleep(int ms) override;
+
+  void SetLocalStart(const LocalTime& start) { local_start_ = start; }
+  void SetClockSeed(std::uint64_t seed) { clock_seed_ = seed; }
 
   void SetTimerHandler(GameTimer timer, std::function<void()> handler) override;
   void SetTimerInterval(GameTimer timer, int ms) override;
@@ -45,19 +54,11 @@ class VirtualHost final : public Host {
   void SetPumpCostMs(int ms) { pump_cost_ms_ = ms; }
 
   // Number of timer handler calls and pumps so far, for tests of what a sequence waited on.
-  std::int64_t TimerFirings(GameTimer timer) const;
+  std::int64_t TimerFirings(GameTimer timer) const { return timers_.Firings(timer); }
   std::int64_t Pumps() const { return pumps_; }
   bool HasScriptedInput() const { return !timed_.empty() || !conditional_.empty(); }
 
  private:
-  struct Timer {
-    std::function<void()> handler;
-    int interval_ms = 0;
-    bool enabled = false;
-    bool in_handler = false;  // a handler that pumps does not see its own timer again
-    std::int64_t due = 0;
-    std::int64_t firings = 0;
-  };
   struct TimedInput {
     std::int64_t at = 0;
     std::uint64_t order = 0;  // keeps inputs posted for the same time in posting order
@@ -68,24 +69,21 @@ class VirtualHost final : public Host {
     std::function<void()> action;
   };
 
-  Timer& At(GameTimer timer) { return timers_[static_cast<std::size_t>(timer)]; }
-  const Timer& At(GameTimer timer) const { return timers_[static_cast<std::size_t>(timer)]; }
   // Runs one due input or timer; false when nothing is due at the current time.
-  bool DeliverOneDue(std::array<bool, kGameTimerCount>& fired);
-  static bool Ready(const Timer& t) {
-    return t.enabled && !t.in_handler && t.interval_ms > 0 && t.handler;
-  }
+  bool DeliverOneDue(TimerTable::Round& round);
   bool DeliverConditional();
   // Earliest time something is scheduled; false when nothing is.
   bool NextDue(std::int64_t& at) const;
 
-  std::array<Timer, kGameTimerCount> timers_{};
+  TimerTable timers_;
   std::vector<TimedInput> timed_;
   std::vector<ConditionalInput> conditional_;
   std::uint64_t next_order_ = 0;
   std::int64_t now_ = 0;
   std::int64_t pumps_ = 0;
   int pump_cost_ms_ = 0;
+  LocalTime local_start_{2026, 1, 1, 12, 0, 0};
+  std::uint64_t clock_seed_ = 0;
   bool quit_ = false;
 };
 

@@ -29,7 +29,8 @@ SDL_Vertex Vertex(float x, float y, Colour c) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+Canvas::Canvas(SDL_Window* window, SDL_Renderer* renderer, Host& host)
+    : window_(window), renderer_(renderer), host_(host) {
   RecreateTargets();
   int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
   SDL_DisplayMode mode{};
@@ -387,7 +388,7 @@ void Canvas::Present(Surface surface) {
     pacer_.Reset();
     return;
   }
-  pacer_.AfterPresent();
+  pacer_.AfterPresent(host_);
 }
 
 void Canvas::SetReelVerticalBlankWait(bool wait) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/image_item.h"
@@ -45,8 +46,9 @@ class Canvas {
   static constexpr int kMainWidth = 800;
   static constexpr int kMainHeight = 600;
 
-  // Draws on the window's renderer; the canvas does not own either.
-  Canvas(SDL_Window* window, SDL_Renderer* renderer);
+  // Draws on the window's renderer; the canvas does not own either. A frame held back to the
+  // display's beat waits through `host`.
+  Canvas(SDL_Window* window, SDL_Renderer* renderer, Host& host);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -145,6 +147,7 @@ class Canvas {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   FontCache fonts_;
+  Host& host_;
   FramePacer pacer_;
   SDL_Texture* main_ = nullptr;
   SDL_Texture* reel_ = nullptr;

@@ -1,7 +1,11 @@
 #include "platform/sdl/desktop_host.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace zolbrant {
 
@@ -9,35 +13,44 @@ std::int64_t DesktopHost::NowMs() const {
   return static_cast<std::int64_t>(SDL_GetTicks64());
 }
 
+LocalTime DesktopHost::LocalNow() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                   local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::uint64_t DesktopHost::ClockSeed() const {
+  return static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+void DesktopHost::Sleep(int ms) {
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
 void DesktopHost::SetTimerHandler(GameTimer timer, std::function<void()> handler) {
-  At(timer).handler = std::move(handler);
+  timers_.SetHandler(timer, std::move(handler));
 }
 
 void DesktopHost::SetTimerInterval(GameTimer timer, int ms) {
-  Timer& t = At(timer);
-  t.interval_ms = ms;
-  if (t.enabled) t.due = NowMs() + ms;
+  timers_.SetInterval(timer, ms, NowMs());
 }
 
 void DesktopHost::EnableTimer(GameTimer timer, bool enabled) {
-  Timer& t = At(timer);
-  t.enabled = enabled;
-  if (enabled) t.due = NowMs() + t.interval_ms;
+  timers_.Enable(timer, enabled, NowMs());
 }
 
 bool DesktopHost::TimerEnabled(GameTimer timer) const {
-  return At(timer).enabled;
+  return timers_.Enabled(timer);
 }
 
 int DesktopHost::MsUntilNextTimer() const {
-  const std::int64_t now = NowMs();
-  std::int64_t next = -1;
-  for (const Timer& t : timers_) {
-    if (!t.enabled || t.in_handler || !t.handler) continue;
-    const std::int64_t wait = std::max<std::int64_t>(0, t.due - now);
-    if (next < 0 || wait < next) next = wait;
-  }
-  return static_cast<int>(std::min<std::int64_t>(next, std::numeric_limits<int>::max()));
+  const std::optional<std::int64_t> next = timers_.NextDue();
+  if (!next) return -1;
+  const std::int64_t wait = std::max<std::int64_t>(0, *next - NowMs());
+  return static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max()));
 }
 
 void DesktopHost::Dispatch(const SDL_Event& event) {
@@ -51,24 +64,43 @@ void DesktopHost::Dispatch(const SDL_Event& event) {
 }
 
 void DesktopHost::FireDueTimers() {
-  const std::int64_t now = NowMs();
-  for (Timer& t : timers_) {
-    if (quit_ && !shutting_down_) return;
-    if (!t.enabled || t.in_handler || !t.handler || t.due > now) continue;
-    // A late timer fires once and keeps its rhythm from now, as a window timer does.
-    t.due = now + std::max(1, t.interval_ms);
-    struct Running {
-      bool& flag;
-      explicit Running(bool& f) : flag(f) { flag = true; }
-      ~Running() { flag = false; }
-      Running(const Running&) = delete;
-      Running& operator=(const Running&) = delete;
-    } running(t.in_handler);
-    t.handler();
+  // Each due timer once, earliest first, as the virtual host does.
+  TimerTable::Round round{};
+  while (!quit_ || shutting_down_) {
+    const std::int64_t now = NowMs();
+    const std::optional<GameTimer> timer = timers_.DueTimer(now, round);
+    if (!timer) return;
+    timers_.Fire(*timer, now, round);
   }
 }
 
+DesktopHost::ModalScope::ModalScope(DesktopHost& host, EventHandler handler) : host_(host) {
+  host_.modal_handlers_.push_back(std::move(handler));
+}
+
+DesktopHost::ModalScope::~ModalScope() {
+  host_.modal_handlers_.pop_back();
+}
+
+void DesktopHost::PumpModal(bool block) {
+  SDL_Event event;
+  if ((block ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 1) {
+    if (!block) return;
+    // The event queue failed: nothing can answer the box any more, so it is told the window
+    // is closing, as when the player closes it.
+    event = SDL_Event{};
+    event.type = SDL_QUIT;
+  }
+  // A copy: the handler may close its own box.
+  const EventHandler handler = modal_handlers_.back();
+  handler(event);
+}
+
 void DesktopHost::PumpMessages(bool block) {
+  if (!modal_handlers_.empty()) {
+    PumpModal(block);
+    return;
+  }
   if (quit_ && !shutting_down_) throw zolbrant::QuitRequested();
   SDL_Event event;
   bool have_event = false;

@@ -1,11 +1,12 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/host.h"
+#include "platform/timer_table.h"
 
 namespace zolbrant {
 
@@ -22,6 +23,9 @@ class DesktopHost final : public Host {
   void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
 
   std::int64_t NowMs() const override;
+  LocalTime LocalNow() const override;
+  std::uint64_t ClockSeed() const override;
+  void Sleep(int ms) override;
   void SetTimerHandler(GameTimer timer, std::function<void()> handler) override;
   void SetTimerInterval(GameTimer timer, int ms) override;
   void EnableTimer(GameTimer timer, bool enabled) override;
@@ -38,25 +42,32 @@ class DesktopHost final : public Host {
   // pending work run; input is then dropped.
   void BeginShutdown() { shutting_down_ = true; }
 
+  // While a modal box is open its handler takes every event, one event per pump, and a blocking
+  // pump waits for the next one. The game's timers hold still meanwhile, and closing the window
+  // is the box's to answer, so pumps do not throw until the box is gone. Boxes nest.
+  class ModalScope {
+   public:
+    ModalScope(DesktopHost& host, EventHandler handler);
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+   private:
+    DesktopHost& host_;
+  };
+
   // Milliseconds until the next enabled timer is due (0 if one is due now), or -1 when none
   // is enabled.
   int MsUntilNextTimer() const;
 
  private:
-  struct Timer {
-    std::function<void()> handler;
-    int interval_ms = 0;
-    bool enabled = false;
-    bool in_handler = false;  // a handler that pumps does not see its own timer again
-    std::int64_t due = 0;
-  };
-  Timer& At(GameTimer t) { return timers_[static_cast<std::size_t>(t)]; }
-  const Timer& At(GameTimer t) const { return timers_[static_cast<std::size_t>(t)]; }
   void Dispatch(const SDL_Event& event);
   void FireDueTimers();
+  void PumpModal(bool block);
 
   EventHandler handler_;
-  std::array<Timer, kGameTimerCount> timers_{};
+  std::vector<EventHandler> modal_handlers_;
+  TimerTable timers_;
   bool quit_ = false;
   bool shutting_down_ = false;
 };

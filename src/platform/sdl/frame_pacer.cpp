@@ -1,6 +1,6 @@
 #include "platform/sdl/frame_pacer.h"
 
-#include <thread>
+#include <chrono>
 
 namespace zolbrant {
 
@@ -32,10 +32,12 @@ FramePacer::Clock::time_point FramePacer::NextPresentTime(Clock::time_point now)
   return now;
 }
 
-void FramePacer::AfterPresent() {
-  const Clock::time_point now = Clock::now();
+void FramePacer::AfterPresent(Host& host) {
+  const Clock::time_point now{std::chrono::milliseconds(host.NowMs())};
   const Clock::time_point at = NextPresentTime(now);
-  if (at > now) std::this_thread::sleep_until(at);
+  if (at > now) {
+    host.Sleep(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(at - now).count()));
+  }
 }
 
 }  // namespace zolbrant

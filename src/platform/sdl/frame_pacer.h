@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/host.h"
+
 namespace zolbrant {
 
 // Keeps presented frames at the display's refresh rate, so an animation that presents every
@@ -22,8 +24,9 @@ class FramePacer {
   // otherwise returns `now`. Advances the beat either way.
   Clock::time_point NextPresentTime(Clock::time_point now);
 
-  // Sleeps as NextPresentTime says. Called right after each present.
-  void AfterPresent();
+  // Sleeps through the host as NextPresentTime says, on the host's clock. Called right after
+  // each present.
+  void AfterPresent(Host& host);
 
   // Forget the beat, e.g. after the window was hidden for a while.
   void Reset() { has_last_ = false; }

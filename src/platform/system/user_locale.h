@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/text_format.h"
+#include "platform/locale_format.h"
 
 namespace zolbrant {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/game_cycle.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/presenter.h"
 #include "engine/sound_player.h"
 #include "platform/headless/virtual_host.h"
@@ -84,7 +84,7 @@ struct HeadlessMachine {
   NullSoundPlayer sound;
   SimulationServices services{session};
   GambleHooks gamble;
-  std::unique_ptr<GameCycle> cycle;
+  std::unique_ptr<ZolbrantCycle> cycle;
 };
 
 // Plays config.Games paid games through the game cycle on a virtual host, drawing nothing, from

@@ -1,10 +1,10 @@
-#include "engine/simulation.h"
+#include "simulation/simulation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "engine/game_cycle.h"
+#include "bonus/zolbrant_cycle.h"
 #include "engine/paylines.h"
 #include "engine/reels.h"
 #include "persistence/shipped_game_definition.h"
@@ -60,7 +60,7 @@ HeadlessMachine::HeadlessMachine(const SimulationConfig& config) {
   SetUpMachine(session, config);
   GameCycle::Options options;
   options.DirectReelStops = true;
-  cycle = std::make_unique<GameCycle>(session, host, screen, sound, services, gamble, options);
+  cycle = std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble, options);
 }
 
 void SimulationTally::Merge(const SimulationTally& other) {

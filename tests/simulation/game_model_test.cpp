@@ -1,13 +1,13 @@
 // The simulator, features included, against the model of the game written from its rules alone
 // (game_model.h). The feature return is heavy-tailed, so the bounds are four standard errors of
 // the difference of two independent samples; zolbrant-odds runs the model for longer.
-#include "engine/game_model.h"
+#include "simulation/game_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/simulation.h"
+#include "simulation/simulation.h"
 
 namespace zolbrant {
 namespace {

@@ -1,6 +1,6 @@
 // The simulator against a model of the base game written from the game's rules alone: its own
 // strip draw, reel moves, line table, paytable and scatter pays, sharing no code with the game.
-#include "engine/simulation.h"
+#include "simulation/simulation.h"
 
 #include <gtest/gtest.h>
 
