@@ -78,6 +78,9 @@ class GameProgram::Services final : public GameServices {
   void BetTaken(double bet) override { Tell(&GameServices::BetTaken, bet); }
   void FreeGamesAwarded(int count) override { Tell(&GameServices::FreeGamesAwarded, count); }
   void FreeGamePlayed() override { Tell(&GameServices::FreeGamePlayed); }
+  void WinGambled(double stake, double result) override {
+    Tell(&GameServices::WinGambled, stake, result);
+  }
 
  private:
   // Passes a milestone on to whoever watches the games.
@@ -226,7 +229,8 @@ void GameProgram::CreateObjects() {
                                                      // and the paytable too (its own close puts the
                                                      // reels back in their window).
                                                      LeaveMenuScreen();
-                                                     if (high_scores_) high_scores_->Showing = false;
+                                                     if (high_scores_)
+                                                       high_scores_->Showing = false;
                                                      if (paytable_ && paytable_->PaytableShown)
                                                        ClosePaytable();
                                                    },
@@ -289,8 +293,8 @@ void GameProgram::CreateObjects() {
 
   CreateScoreSending();
   menu_ = std::make_unique<MainMenu>(*imgui_, *this, session_);
-  menu_->SetScoreState({[this] { return window_->NewBestShown(); },
-                        [this] { return ScoreSendingEnabled(); }});
+  menu_->SetScoreState(
+      {[this] { return window_->NewBestShown(); }, [this] { return ScoreSendingEnabled(); }});
   BarActions actions;
   actions.ShowPaytable = [this] {
     // Showing the pays collects the win, which ends a card gamble waiting for a pick.

@@ -39,6 +39,8 @@ class GameServices {
   virtual void BetTaken(double /*bet*/) {}
   virtual void FreeGamesAwarded(int /*count*/) {}
   virtual void FreeGamePlayed() {}
+  // A gamble settled: the win on the meter went from stake to result.
+  virtual void WinGambled(double /*stake*/, double /*result*/) {}
 };
 
 // Where the card and roulette gamble join the game cycle. The default does nothing visible:
