@@ -192,6 +192,7 @@ void GameProgram::ShowMenuScreen() {
   gamble_->LeaveGamble();
   cycle_->sounds().StopMusicNew();
   cycle_->StopFlashAndCountUp();
+  if (high_scores_) high_scores_->Showing = false;  // the menu screen takes its place
   menu_screen_.Showing = true;
   menu_screen_.Show(window_->Surfaces(), window_->Images());
   TraceStartup("menu-screen");

@@ -48,9 +48,11 @@ void DrawTopTen(Canvas& canvas, const ImageList& images, const THighScores& scor
     const int y = kHeadingY + kRowStep * static_cast<int>(n);
     const TopTenEntry& entry = scores.Entries[n];
     Write(canvas, std::to_string(n), kRankX, y, kRed);
+    // A free place has no day and no win to show (its day would read 30 December 1899).
+    if (entry.Win <= 0) continue;
     Write(canvas, ShortDate(entry.Day), kDateX, y, kRed);
     if (scores.IsMarked(n)) Write(canvas, "*", kMarkX, y, kRed);
-    Write(canvas, FormatValue("%0m", entry.Win / 100), kAmountX, y, kRed);
+    Write(canvas, FormatMoney(entry.Win / 100, 0), kAmountX, y, kRed);
   }
 }
 

@@ -80,12 +80,12 @@ class MoneyBooks final : public GameServices {
   std::string fault_;
 };
 
-// The keys of the key table a player may press; Pause, whose box waits for the player, is left
-// out.
+// The keys of the key table a player may press; Pause and the score-sending keys (F5, S), whose
+// boxes wait for the player, are left out.
 constexpr SDL_Keycode kKeys[] = {
-    SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_F1, SDLK_F2,  SDLK_F3,  SDLK_F4,
-    SDLK_F5,     SDLK_F6,       SDLK_F7,    SDLK_F8,     SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12,
-    SDLK_a,      SDLK_b,        SDLK_m,     SDLK_o,      SDLK_s,  SDLK_u,   SDLK_w};
+    SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_F1, SDLK_F2,  SDLK_F3,
+    SDLK_F4,     SDLK_F6,       SDLK_F7,    SDLK_F8,     SDLK_F9, SDLK_F10, SDLK_F11,
+    SDLK_F12,    SDLK_a,        SDLK_b,     SDLK_m,      SDLK_o,  SDLK_u,   SDLK_w};
 
 class InputSoakTest : public PlayTest {
  protected:
@@ -127,9 +127,13 @@ class InputSoakTest : public PlayTest {
         ClickButton(1 + Draw(kBarButtonCount - 1));
         break;
       }
-      case 6:
-        ClickMain(Draw(800), Draw(600));
+      case 6: {
+        // Anywhere but the new-best sign in the top-left corner, which sends the score.
+        const int x = Draw(800);
+        const int y = Draw(600);
+        ClickMain(x, x < 170 && y < 70 ? y + 70 : y);
         break;
+      }
       case 7: {
         // The paytable's own "Return to game".
         const SDL_Rect r = Program().ReturnButtonRect();

@@ -29,7 +29,8 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
   GameSession session;
   MainMenu menu(layer, commands, session);
   std::vector<Menu> menus = menu.Menus();
-  EXPECT_THAT(Captions(menus), ElementsAre("&Game", "&Pays", "&Options", "&Help", "Bank"));
+  EXPECT_THAT(Captions(menus),
+              ElementsAre("&Game", "&Pays", "&Options", "&Internet", "&Help", "Bank"));
   EXPECT_THAT(ItemCaptions(menus[0]), ElementsAre("Start Autoplay          ", "Pause &Game",
                                                   "&Bank Excess Credits", "-", "E&xit"));
   EXPECT_THAT(ItemCaptions(menus[1]),
@@ -37,18 +38,24 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
                           "S&how Paylines 6 - 10           ", "Sho&w Paylines 11 - 15     ",
                           "Show &Paylines 16 - 20", "Show All Paylin&es"));
   EXPECT_THAT(ItemCaptions(menus[2]),
-              ElementsAre("Play in Ultrafast Plus Mode", "Wincounter On", "&Hide Game Menus"));
-  EXPECT_THAT(ItemCaptions(menus[3]),
+              ElementsAre("View my top 10 highscores", "-", "Play in Ultrafast Plus Mode",
+                          "Wincounter On", "&Hide Game Menus"));
+  EXPECT_THAT(ItemCaptions(menus[3]), ElementsAre("&Send my high scores to online rankings     "));
+  EXPECT_THAT(ItemCaptions(menus[4]),
               ElementsAre("Game Help", "-", "&About Quorvex \xC2\xAE [v.18.020708]"));
 
   menu.SetBankCaption("[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]");
   menu.ShowOwnerMenu(true);
+  bool new_best = true;
+  menu.SetScoreState({[&new_best] { return new_best; }, [] { return true; }});
   menus = menu.Menus();
   EXPECT_THAT(Captions(menus),
-              ElementsAre("&Game", "&Pays", "&Options", "&Help",
-                          "[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]", "Owner"));
+              ElementsAre("&Game", "&Pays", "&Options", "&Internet", "&Help",
+                          "[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]", "H", "Owner"));
+  new_best = false;
+  EXPECT_EQ(menu.Menus().size(), menus.size() - 1);
   EXPECT_THAT(
-      ItemCaptions(menus[5]),
+      ItemCaptions(menus[7]),
       ElementsAre("Disallow Features", "-", "Show &Last Win", "-", "Change &Number of Scatters",
                   "-", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status"));
   EXPECT_EQ(ShownCaption("Pause &Game"), "Pause Game");
@@ -63,6 +70,8 @@ TEST(MainMenuTest, EveryItemMakesItsRequest) {
   GameSession session;
   MainMenu menu(layer, commands, session);
   menu.ShowOwnerMenu(true);
+  bool sending = false;
+  menu.SetScoreState({[] { return true; }, [&sending] { return !sending; }});
   std::vector<MenuItem> items;
   for (const Menu& m : menu.Menus()) {
     if (m.Items.empty()) items.push_back({m.Caption, m.Command});
@@ -77,13 +86,17 @@ TEST(MainMenuTest, EveryItemMakesItsRequest) {
     EXPECT_EQ(made_one, menu.Enabled(item.Command)) << item.Caption;
   }
   EXPECT_FALSE(menu.Enabled(MenuCommand::BankBalance));
-  EXPECT_THAT(commands.Made,
-              ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame",
-                          "ShowPaytable", "ShowPaylines(1,5)", "ShowPaylines(6,10)",
-                          "ShowPaylines(11,15)", "ShowPaylines(16,20)", "ShowPaylines(1,20)",
-                          "ToggleUltrafast", "ToggleWinCounter", "RemoveMainMenu", "GameHelp",
-                          "AboutBox", "DisallowFeatures", "ShowLastWin", "ChangeNumberOfScatters",
-                          "ShowGameType", "ShowFeatureType", "ShowFeatureStatus"));
+  sending = true;  // a submission is out: both send items wait for it
+  EXPECT_FALSE(menu.Enabled(MenuCommand::SendHighScores));
+  EXPECT_FALSE(menu.Enabled(MenuCommand::SendNewBest));
+  EXPECT_THAT(
+      commands.Made,
+      ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame", "ShowPaytable",
+                  "ShowPaylines(1,5)", "ShowPaylines(6,10)", "ShowPaylines(11,15)",
+                  "ShowPaylines(16,20)", "ShowPaylines(1,20)", "ShowHighScores", "ToggleUltrafast",
+                  "ToggleWinCounter", "RemoveMainMenu", "SendHighScores", "GameHelp", "AboutBox",
+                  "SendHighScores", "DisallowFeatures", "ShowLastWin", "ChangeNumberOfScatters",
+                  "ShowGameType", "ShowFeatureType", "ShowFeatureStatus"));
 }
 
 class MenusTest : public PlayTest {

@@ -42,7 +42,11 @@ TEST_F(GamePlayTest, ClickingSpinTakesTheBetAndStopsTheReels) {
     EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].ScrollOffset % 128, 0) << reel;
   }
   // The menu's "Bank" item now shows the session payout.
-  EXPECT_EQ(Program().Menu().Menus()[4].Caption.rfind("[Payout: ", 0), 0U);
+  for (const Menu& menu : Program().Menu().Menus()) {
+    if (menu.Command == MenuCommand::BankBalance) {
+      EXPECT_EQ(menu.Caption.rfind("[Payout: ", 0), 0U);
+    }
+  }
 }
 
 TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
@@ -261,12 +265,18 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   PushKey(SDLK_F2);
   Pump();
   ASSERT_TRUE(Program().MenuScreen().Showing);
-  // STATISTICS and HIGH SCORES have no screens yet: they do not answer.
-  for (const int y : {290, 355}) {
-    ClickMain(400, y);
-    Pump();
-    EXPECT_TRUE(Program().MenuScreen().Showing) << y;
-  }
+  // STATISTICS has no screen yet: it does not answer.
+  ClickMain(400, 290);
+  Pump();
+  EXPECT_TRUE(Program().MenuScreen().Showing);
+  // HIGH SCORES shows the top ten over the menu screen; a click goes back to it.
+  ClickMain(400, 355);
+  Pump();
+  EXPECT_TRUE(Program().TopTenShown());
+  ClickMain(400, 355);
+  Pump();
+  EXPECT_FALSE(Program().TopTenShown());
+  EXPECT_TRUE(Program().MenuScreen().Showing);
   ClickMain(400, 550);  // EXIT
   EXPECT_TRUE(PumpAndClose());
 }
