@@ -71,6 +71,9 @@ class GameProgram::Services final : public GameServices {
   void BetTaken(double bet) override { Tell(&GameServices::BetTaken, bet); }
   void FreeGamesAwarded(int count) override { Tell(&GameServices::FreeGamesAwarded, count); }
   void FreeGamePlayed() override { Tell(&GameServices::FreeGamePlayed); }
+  void WinGambled(double stake, double result) override {
+    Tell(&GameServices::WinGambled, stake, result);
+  }
 
  private:
   // Passes a milestone on to whoever watches the games.

@@ -42,6 +42,8 @@ class GameServices {
   virtual void FreeGamePlayed() {}
   // A step of a game failed and the game went on without it (see RunSurvivingFailure).
   virtual void ReportFailure(std::string_view /*what*/) {}
+  // A gamble settled: the win on the meter went from stake to result.
+  virtual void WinGambled(double /*stake*/, double /*result*/) {}
 };
 
 // Where the card and roulette gamble join the game cycle. The default does nothing visible:

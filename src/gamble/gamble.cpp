@@ -192,12 +192,14 @@ void TGamble::DrawCard() {
   // The card decides the win the moment it is drawn, and the profile keeps it: quitting or a
   // crash during the pauses that show it must neither give back the stake nor lose a win.
   const bool won = CardPickWins(Choice, DrawnSuit);
+  const double stake = session_.CurrentWin;
   if (won) {
     session_.CurrentWin *= CardPickMultiplier(Choice);
   } else {
     session_.CurrentWin = 0;
     session_.DisplayedWin = 0;
   }
+  cycle_->services().WinGambled(stake, session_.CurrentWin);
   cycle_->services().SaveProfile();
   DrawCardHistory();
   cycle_->clock().ProcessMessages();
@@ -430,6 +432,7 @@ void TGamble::RecordSpin() {
   StakeAmount = session_.CurrentWin;
   session_.CurrentWin = outcome_.Won ? session_.CurrentWin * outcome_.Multiplier : 0;
   ResultAmount = session_.CurrentWin;
+  cycle_->services().WinGambled(StakeAmount, ResultAmount);
   cycle_->services().SaveProfile();
   CountRouletteSpin(Record.Counters, BetCode, DrawnCode, outcome_.Won);
   PushRecentSpin(Record, DrawnCode, BetCode);

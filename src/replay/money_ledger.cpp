@@ -87,9 +87,25 @@ void MoneyLedger::FreeGamePlayed() {
   ++free_played_;
 }
 
+void MoneyLedger::WinGambled(double stake, double result) {
+  if (!Same(session_.CurrentWin, result)) {
+    Break("a gamble reported a win of " + Amount(result) + " but the meter holds " +
+          Amount(session_.CurrentWin));
+  }
+  const double change = result - stake;
+  total_gambled_ += change;
+  if (in_game_) {
+    // The automatic gamble at the end of a feature: the game's own win stays what it won.
+    win_baseline_ += change;
+    money_at_game_start_ += change;
+  } else {
+    money_after_last_game_ += change;
+  }
+}
+
 void MoneyLedger::Close() {
   if (in_game_) Break("a game was still running at the end");
-  const double expected = opening_money_ + total_won_ - total_bet_;
+  const double expected = opening_money_ + total_won_ - total_bet_ + total_gambled_;
   if (!Same(Money(), expected)) {
     Break("the money at the end is " + Amount(Money()) + ", the account says " + Amount(expected));
   }

@@ -26,6 +26,8 @@ class MoneyLedger final : public GameServices {
   void BetTaken(double bet) override;
   void FreeGamesAwarded(int count) override;
   void FreeGamePlayed() override;
+  // A gamble moves the win on the meter, between games or at the end of a feature.
+  void WinGambled(double stake, double result) override;
   void FreeGamesStarting() override { ++features_; }
   void FlowerBonusStarting() override { ++flower_bonuses_; }
 
@@ -36,6 +38,7 @@ class MoneyLedger final : public GameServices {
   std::int64_t Games() const { return paid_games_; }
   double TotalBet() const { return total_bet_; }
   double TotalWon() const { return total_won_; }
+  double TotalGambled() const { return total_gambled_; }  // what gambles added, net
   std::int64_t FreeGamesAwardedCount() const { return free_awarded_; }
   std::int64_t FreeGamesPlayedCount() const { return free_played_; }
   std::int64_t Features() const { return features_; }
@@ -62,6 +65,7 @@ class MoneyLedger final : public GameServices {
   std::int64_t game_number_ = 0;  // games started, a resumed feature included
   double total_bet_ = 0;
   double total_won_ = 0;
+  double total_gambled_ = 0;
   std::int64_t free_awarded_ = 0;
   std::int64_t free_played_ = 0;
   std::int64_t features_ = 0;

@@ -22,7 +22,8 @@ std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
   return text != nullptr && *text != '\0' ? std::atoll(text) : fallback;
 }
 
-// The money of the machine against the bets it took and the wins it ended its games with.
+// The money of the machine against the bets it took, the wins it ended its games with and what
+// the gambles made of them.
 class MoneyBooks final : public GameServices {
  public:
   // From here on the books follow `session`; what it holds now is the opening balance.
@@ -52,6 +53,12 @@ class MoneyBooks final : public GameServices {
       wins_ += s_->CurrentWin - win_at_start_;
     }
     Check("after game " + std::to_string(games_));
+  }
+
+  // A card or a roulette spin moved the win on the meter. Inside a game (the automatic gamble
+  // at the end of the free games) the game's end counts the meter as it leaves it.
+  void WinGambled(double stake, double result) override {
+    if (running_ == 0) wins_ += result - stake;
   }
 
   void Check(const std::string& when) {

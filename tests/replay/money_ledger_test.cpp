@@ -41,6 +41,35 @@ TEST_F(LedgerFixture, GamesLoansAndBankMovesKeepTheAccount) {
   EXPECT_DOUBLE_EQ(ledger.TotalWon(), 130);
 }
 
+TEST_F(LedgerFixture, GamblesMoveTheWinInTheAccount) {
+  PlayGame(100);
+  // A card won between games, then one lost.
+  s.CurrentWin = 200;
+  ledger.WinGambled(100, 200);
+  PlayGame(50);
+  s.CurrentWin = 0;
+  ledger.WinGambled(50, 0);
+  // The automatic double-up at the end of a feature, inside the game.
+  ledger.PaidGameStarting();
+  s.Credits -= 40;
+  ledger.BetTaken(40);
+  s.CurrentWin = 300;
+  s.CurrentWin = 1200;
+  ledger.WinGambled(300, 1200);
+  ledger.PaidGameEnded();
+  ledger.Close();
+  EXPECT_EQ(ledger.Verdict(), "ok");
+  EXPECT_DOUBLE_EQ(ledger.TotalWon(), 450);
+  EXPECT_DOUBLE_EQ(ledger.TotalGambled(), 100 - 50 + 900);
+
+  // A gamble that says one thing while the meter holds another is caught.
+  MoneyLedger other{s};
+  other.Open();
+  s.CurrentWin = 10;
+  other.WinGambled(1200, 2400);
+  EXPECT_NE(other.Verdict(), "ok");
+}
+
 TEST_F(LedgerFixture, NamesTheFirstBrokenRuleAndItsGame) {
   PlayGame(50);
   s.Credits += 7;  // a credit from nowhere between games 1 and 2
