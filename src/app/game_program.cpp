@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "app/caption.h"
+#include "app/game_manager_window.h"
 #include "app/help.h"
 #include "app/keyboard.h"
 #include "engine/reels.h"
@@ -35,6 +36,8 @@ GameProgram::~GameProgram() {
   StopBringToFrontWatch();
   if (imgui_ && return_button_ != 0) imgui_->RemovePanel(return_button_);
   // The parts that draw go before the window they draw on.
+  console_.reset();
+  panel_.reset();
   paytable_.reset();
   bar_.reset();
   menu_.reset();
@@ -188,6 +191,9 @@ void GameProgram::MenuScreenAction(int button) {
   switch (button) {
     case TMorvishGameInterfaceStruct::kPlay:
       EnterGameScreen();
+      break;
+    case TMorvishGameInterfaceStruct::kStatistics:
+      OpenBank(ConsolePage::Statistics);
       break;
     case TMorvishGameInterfaceStruct::kHelp:
       GameHelp();
@@ -427,6 +433,25 @@ void GameProgram::ShowFeatureType() {
 
 void GameProgram::ShowFeatureStatus() {
   ShowInformation(session_.InFeature ? kFeatureCurrent : kFeatureNotCurrent);
+}
+
+void GameProgram::ToggleFastbars() {
+  options_->ToggleFastbars();
+}
+
+void GameProgram::OpenBank(ConsolePage page) {
+  // The reel speed box and the statistics show themselves from the live values.
+  console_->Open(page);
+}
+
+void GameProgram::OpenGameManager() {
+  GameManagerWindow manager(*imgui_, *dialogs_, modal_hooks_, session_.GameFolder,
+                            session_.GameType, session_.GameName);
+  manager.Run();
+}
+
+void GameProgram::RepairGame() {
+  common_->RepairSettings(*dialogs_);
 }
 
 // --- Bring to front --------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "engine/text_format.h"
 #include "persistence/profile.h"
 
 namespace zolbrant {
@@ -21,7 +22,19 @@ std::string ShownCaption(std::string_view caption) {
 void RunMenuCommand(MenuCommand command, GameCommands& commands) {
   switch (command) {
     case MenuCommand::None:
+      break;
     case MenuCommand::BankBalance:
+    case MenuCommand::GameHistory:
+      commands.OpenBank(ConsolePage::Statistics);
+      break;
+    case MenuCommand::RouletteStatistics:
+      commands.OpenBank(ConsolePage::Roulette);
+      break;
+    case MenuCommand::Fastbars:
+      commands.ToggleFastbars();
+      break;
+    case MenuCommand::GameManager:
+      commands.OpenGameManager();
       break;
     case MenuCommand::StartAutoplay:
       commands.ToggleAutoplay();
@@ -121,8 +134,12 @@ std::vector<Menu> MainMenu::Menus() const {
         {"Show &Paylines 16 - 20", C::ShowPaylines16To20},
         {"Show All Paylin&es", C::ShowAllPaylines}}},
       {"&Options",
-       {{"Play in Ultrafast Plus Mode", C::Ultrafast},
+       {{"&Game History and Settings", C::GameHistory},
+        {"Roulette Statistics", C::RouletteStatistics},
+        {sep},
+        {"Play in Ultrafast Plus Mode", C::Ultrafast},
         {"Wincounter On", C::WinCounter},
+        {"Show Fastbars Left and Right of Screen", C::Fastbars},
         {"&Hide Game Menus", C::HideMenus}}},
       {"&Help",
        {{"Game Help", C::GameHelp},
@@ -133,6 +150,7 @@ std::vector<Menu> MainMenu::Menus() const {
   if (owner_menu_) {
     menus.push_back({"Owner",
                      {{"Disallow Features", C::DisallowFeatures},
+                      {"Game Manager", C::GameManager},
                       {sep},
                       {"Show &Last Win", C::ShowLastWin},
                       {sep},
@@ -153,18 +171,15 @@ bool MainMenu::Checked(MenuCommand command) const {
       return session_.WinCounterOn;
     case MenuCommand::DisallowFeatures:
       return session_.FeatureDisallowed;
+    case MenuCommand::Fastbars:
+      return fastbars_shown_ && fastbars_shown_();
     default:
       return false;
   }
 }
 
-bool MainMenu::Enabled(MenuCommand command) const {
-  switch (command) {
-    case MenuCommand::BankBalance:
-      return false;
-    default:
-      return true;
-  }
+bool MainMenu::Enabled(MenuCommand /*command*/) const {
+  return true;
 }
 
 void MainMenu::Build() {
@@ -177,6 +192,11 @@ void MainMenu::Build() {
       if (ImGui::MenuItem(label.c_str(), nullptr, false, Enabled(menu.Command))) {
         const MenuCommand command = menu.Command;
         layer_.Post([this, command] { RunMenuCommand(command, commands_); });
+      }
+      // The caption shows the payout; the balance is one look away.
+      if (menu.Command == MenuCommand::BankBalance && ImGui::IsItemHovered()) {
+        ImGui::SetTooltip("Bank balance: %s credits. Click to open the bank.",
+                          FormatValue("%-.0n", session_.BankBalance).c_str());
       }
       continue;
     }

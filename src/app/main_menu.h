@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,11 @@ enum class MenuCommand {
   HideMenus,
   GameHelp,
   About,
-  BankBalance,  // the bar item that shows the bank balance; it has nothing to open yet
+  BankBalance,  // the bar item that opens the console; it shows the payout
+  GameHistory,
+  RouletteStatistics,
+  Fastbars,
+  GameManager,
   DisallowFeatures,
   ShowLastWin,
   ChangeScatters,
@@ -72,6 +77,8 @@ class MainMenu {
 
   void SetBankCaption(const std::string& caption) { bank_caption_ = caption; }
   void ShowOwnerMenu(bool shown) { owner_menu_ = shown; }
+  // Whether the options panel shows, for the fastbars item's tick.
+  void SetFastbarsShown(std::function<bool()> shown) { fastbars_shown_ = std::move(shown); }
   bool OwnerMenuShown() const { return owner_menu_; }
 
   // The bar as it is now, menus in order.
@@ -89,6 +96,7 @@ class MainMenu {
   bool attached_ = false;
   std::string bank_caption_ = "Bank";
   bool owner_menu_ = false;
+  std::function<bool()> fastbars_shown_;
 };
 
 }  // namespace zolbrant

@@ -9,11 +9,10 @@ constexpr int kHeight = 37;
 constexpr std::array<int, TMorvishGameInterfaceStruct::kButtonCount> kTops = {205, 271, 336,
                                                                               402, 469, 535};
 
-// The statistics console and the top-ten screen are not in the game yet; the fourth place holds
-// the maker's plate, not a button.
+// The top-ten screen is not in the game yet; the fourth place holds the maker's plate, not a
+// button.
 bool Offered(int number) {
-  return number != TMorvishGameInterfaceStruct::kStatistics &&
-         number != TMorvishGameInterfaceStruct::kHighScores &&
+  return number != TMorvishGameInterfaceStruct::kHighScores &&
          number != TMorvishGameInterfaceStruct::kNothing;
 }
 

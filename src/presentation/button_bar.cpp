@@ -55,8 +55,8 @@ void Run(const std::function<void()>& action) {
 }  // namespace
 
 bool BarButtonOffered(int number) {
-  // The bank console and the two gambles are not in the game yet.
-  return number != kBankButton && number != kGambleButton && number != kRouletteButton;
+  // The two gambles are not in the game yet.
+  return number != kGambleButton && number != kRouletteButton;
 }
 
 TGameInterfaceStruct::TGameInterfaceStruct(ScreenContext& screen, Meters& meters, GameCycle& cycle,
@@ -130,6 +130,9 @@ void TGameInterfaceStruct::Action(int number) {
     case kBet100Button:
     case kBet200Button:
       s.BetPerLine = kBetPerLine[static_cast<std::size_t>(number - kBet2Button)];
+      break;
+    case kBankButton:
+      Run(actions_.OpenBank);
       break;
     case kQuitButton:
       Run(actions_.EndProgram);

@@ -30,6 +30,7 @@ inline constexpr int kBarButtonCount = 12;
 struct BarActions {
   std::function<void()> ShowPaytable;
   std::function<void()> EndProgram;
+  std::function<void()> OpenBank;  // the management console on its statistics page
 };
 
 // Whether the game has what a button of the bar starts; the others are drawn dimmed and do

@@ -113,13 +113,13 @@ TEST_F(ButtonBarTest, ButtonsTheGameDoesNotOfferAreDimmedAndDead) {
     }
     return sum / ((b.X2 - b.X1 + 1) * (b.Y2 - b.Y1 + 1));
   };
-  for (int dimmed : {kBankButton, kGambleButton, kRouletteButton}) {
+  for (int dimmed : {kGambleButton, kRouletteButton}) {
     EXPECT_LT(brightness(dimmed) * 2, brightness(kPaytableButton)) << dimmed;
     EXPECT_FALSE(Bar().Buttons[static_cast<std::size_t>(dimmed)].Enabled);
   }
   Session().Credits = 10000;
   Session().CurrentWin = 500;
-  for (int dimmed : {kBankButton, kGambleButton, kRouletteButton}) {
+  for (int dimmed : {kGambleButton, kRouletteButton}) {
     const auto& b = Bar().Buttons[static_cast<std::size_t>(dimmed)];
     ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
     Pump();

@@ -55,8 +55,7 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
   EXPECT_EQ(ShownCaption("Fish && Chips"), "Fish & Chips");
 }
 
-// Nothing offered does nothing: every item a player can pick makes a request of its own, and
-// the one that cannot be picked (the bank balance) is shown disabled.
+// Nothing offered does nothing: every item a player can pick makes a request of its own.
 TEST(MainMenuTest, EveryItemMakesItsRequest) {
   ImGuiLayer layer;
   RecordingCommands commands;
@@ -76,14 +75,15 @@ TEST(MainMenuTest, EveryItemMakesItsRequest) {
     const bool made_one = commands.Made.size() == before + 1;
     EXPECT_EQ(made_one, menu.Enabled(item.Command)) << item.Caption;
   }
-  EXPECT_FALSE(menu.Enabled(MenuCommand::BankBalance));
   EXPECT_THAT(commands.Made,
               ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame",
                           "ShowPaytable", "ShowPaylines(1,5)", "ShowPaylines(6,10)",
                           "ShowPaylines(11,15)", "ShowPaylines(16,20)", "ShowPaylines(1,20)",
-                          "ToggleUltrafast", "ToggleWinCounter", "RemoveMainMenu", "GameHelp",
-                          "AboutBox", "DisallowFeatures", "ShowLastWin", "ChangeNumberOfScatters",
-                          "ShowGameType", "ShowFeatureType", "ShowFeatureStatus"));
+                          "OpenBank(0)", "OpenBank(2)", "ToggleUltrafast", "ToggleWinCounter",
+                          "ToggleFastbars", "RemoveMainMenu", "GameHelp", "AboutBox",
+                          "OpenBank(0)", "DisallowFeatures", "OpenGameManager", "ShowLastWin",
+                          "ChangeNumberOfScatters", "ShowGameType", "ShowFeatureType",
+                          "ShowFeatureStatus"));
 }
 
 class MenusTest : public PlayTest {

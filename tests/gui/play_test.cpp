@@ -261,12 +261,17 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   PushKey(SDLK_F2);
   Pump();
   ASSERT_TRUE(Program().MenuScreen().Showing);
-  // STATISTICS and HIGH SCORES have no screens yet: they do not answer.
-  for (const int y : {290, 355}) {
-    ClickMain(400, y);
-    Pump();
-    EXPECT_TRUE(Program().MenuScreen().Showing) << y;
-  }
+  // HIGH SCORES has no screen yet: it does not answer. STATISTICS opens the console over
+  // the menu screen.
+  ClickMain(400, 355);
+  Pump();
+  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_FALSE(Program().Console().Visible());
+  ClickMain(400, 290);
+  Pump();
+  EXPECT_TRUE(Program().MenuScreen().Showing);
+  EXPECT_TRUE(Program().Console().Visible());
+  Program().Console().Close();
   ClickMain(400, 550);  // EXIT
   EXPECT_TRUE(PumpAndClose());
 }
