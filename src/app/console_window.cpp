@@ -1,7 +1,6 @@
 #include "app/console_window.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <utility>
 
@@ -14,6 +13,9 @@
 namespace zolbrant {
 namespace {
 
+constexpr char kRunInWindowCaption[] =
+    "Run the game in a Window. Use when your system is not able to properly run the game "
+    "fullscreen (requires game restart)";
 const ImVec2 kConsoleSize(770, 560);
 constexpr float kStatisticsColumn = 318;
 const ImVec2 kChartSize(418, 270);
@@ -85,8 +87,10 @@ bool ConsoleWindow::Button(const std::string& caption, std::function<void()> act
   return pressed;
 }
 
-void ConsoleWindow::Check(const std::string& caption, bool value, std::function<void(bool)> set) {
-  const std::string label = ShownCaption(caption) + "##" + caption;
+void ConsoleWindow::Check(const std::string& caption, bool value, std::function<void(bool)> set,
+                          const char* shown_as) {
+  const std::string label =
+      (shown_as != nullptr ? std::string(shown_as) : ShownCaption(caption)) + "##" + caption;
   bool shown = value;
   const bool changed = ImGui::Checkbox(label.c_str(), &shown);
   spots_.NoteTick(caption, value);
@@ -108,8 +112,6 @@ void ConsoleWindow::Build() {
   constexpr ImGuiWindowFlags kFlags =
       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings;
   if (ImGui::Begin(title.c_str(), &open, kFlags)) {
-    // The console stays in front of the game's other panels.
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     const float footer = ImGui::GetFrameHeightWithSpacing() + 8;
     ImGui::BeginChild("##pages", ImVec2(0, -footer));
     if (ImGui::BeginTabBar("##console-pages")) {
@@ -256,10 +258,15 @@ void ConsoleWindow::OptionsPage() {
   Check("Play in &Ultrafast mode - reel speeds are greatly increased.", s.UltrafastMode,
         [&o](bool v) { o.SetUltrafast(v, false); });
   ImGui::BeginDisabled(IsWideScreen(o.Screen()));
-  Check(
-      "Run the game in a Window. Use when your system is not able to properly run the game "
-      "fullscreen (requires game restart)",
-      s.RunInWindow, [&o](bool) { o.ToggleRunInWindow(false); });
+  Check(kRunInWindowCaption, s.RunInWindow, [&o](bool) { o.ToggleRunInWindow(false); },
+        "Run the game in a Window.");
+  // The rest of the long caption, wrapped under the box.
+  ImGui::Indent(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x);
+  ImGui::PushTextWrapPos(0);
+  ImGui::TextDisabled("Use when your system is not able to properly run the game fullscreen "
+                      "(requires game restart)");
+  ImGui::PopTextWrapPos();
+  ImGui::Unindent(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x);
   ImGui::EndDisabled();
   for (const ConsoleGroup& group : option_groups_) group(spots_);
   ImGui::EndChild();

@@ -84,7 +84,9 @@ class ConsoleWindow {
   void RoulettePage();
   void Footer();
   bool Button(const std::string& caption, std::function<void()> action, float width = 0);
-  void Check(const std::string& caption, bool value, std::function<void(bool)> set);
+  // shown_as: a shorter text on screen than the caption the box is known by.
+  void Check(const std::string& caption, bool value, std::function<void(bool)> set,
+             const char* shown_as = nullptr);
   bool RefusedDuringGame();
   std::string TellerCaption();
   void AfterMoneyChange();

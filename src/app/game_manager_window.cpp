@@ -123,7 +123,8 @@ std::string GameManagerWindow::GameTypeLabel(int index) const {
 void GameManagerWindow::Run() {
   open_ = true;
   current_ = this;
-  panel_ = layer_.AddPanel(ImGuiLayer::Panel{nullptr, [this] { Build(); }});
+  // Hidden while a button's action shows a box: both are modal popups, and only one may be.
+  panel_ = layer_.AddPanel(ImGuiLayer::Panel{[this] { return !acting_; }, [this] { Build(); }});
   ImGuiLayer::ModalHooks hooks = hooks_;
   hooks.CloseRequested = [this] {
     open_ = false;
@@ -132,7 +133,11 @@ void GameManagerWindow::Run() {
   while (open_) {
     layer_.RunModal([this] { return !open_ || pending_ != nullptr; }, hooks);
     // Saving may ask a question, which is a modal box of its own.
-    if (std::function<void()> action = std::exchange(pending_, nullptr)) action();
+    if (std::function<void()> action = std::exchange(pending_, nullptr)) {
+      acting_ = true;
+      action();
+      acting_ = false;
+    }
   }
   layer_.RemovePanel(panel_);
   panel_ = 0;

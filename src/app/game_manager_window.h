@@ -81,6 +81,7 @@ class GameManagerWindow {
   ControlSpots spots_;
   int panel_ = 0;
   bool open_ = false;
+  bool acting_ = false;
   std::function<void()> pending_;  // a button's action, run outside the frame
   static GameManagerWindow* current_;
 };

@@ -28,11 +28,11 @@ ImVec2 Add(ImVec2 a, ImVec2 b) {
 OptionsPanel::OptionsPanel(ImGuiLayer& layer, Canvas& canvas, TGameOptions& options,
                            PanelActions actions)
     : layer_(layer), canvas_(canvas), options_(options), actions_(std::move(actions)) {
-  panel_ = layer_.AddPanel(ImGuiLayer::Panel{
-      [this] {
-        return options_.FastbarsVisible && !(actions_.ScreenCovered && actions_.ScreenCovered());
-      },
-      [this] { Build(); }});
+  panel_ = layer_.AddPanel(ImGuiLayer::Panel{[this] { return Shown(); }, [this] { Build(); }});
+}
+
+bool OptionsPanel::Shown() const {
+  return options_.FastbarsVisible && !(actions_.ScreenCovered && actions_.ScreenCovered());
 }
 
 OptionsPanel::~OptionsPanel() {

@@ -52,10 +52,16 @@ class OptionsPanel {
   // Where a control was drawn in the last frame, in window pixels; by caption, the parked
   // tab is "Options".
   std::optional<SDL_Rect> ControlRect(const std::string& caption) const {
+    if (!Shown()) return std::nullopt;
     return spots_.Find(caption);
   }
   // Whether a check box showed a tick in the last frame.
-  std::optional<bool> Ticked(const std::string& caption) const { return spots_.Ticked(caption); }
+  std::optional<bool> Ticked(const std::string& caption) const {
+    if (!Shown()) return std::nullopt;
+    return spots_.Ticked(caption);
+  }
+  // The panel or its tab is on the screen.
+  bool Shown() const;
 
  private:
   void Build();

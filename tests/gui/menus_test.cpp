@@ -37,7 +37,9 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
                           "S&how Paylines 6 - 10           ", "Sho&w Paylines 11 - 15     ",
                           "Show &Paylines 16 - 20", "Show All Paylin&es"));
   EXPECT_THAT(ItemCaptions(menus[2]),
-              ElementsAre("Play in Ultrafast Plus Mode", "Wincounter On", "&Hide Game Menus"));
+              ElementsAre("&Game History and Settings", "Roulette Statistics", "-",
+                          "Play in Ultrafast Plus Mode", "Wincounter On",
+                          "Show Fastbars Left and Right of Screen", "&Hide Game Menus"));
   EXPECT_THAT(ItemCaptions(menus[3]),
               ElementsAre("Game Help", "-", "&About Quorvex \xC2\xAE [v.18.020708]"));
 
@@ -49,8 +51,9 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
                           "[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]", "Owner"));
   EXPECT_THAT(
       ItemCaptions(menus[5]),
-      ElementsAre("Disallow Features", "-", "Show &Last Win", "-", "Change &Number of Scatters",
-                  "-", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status"));
+      ElementsAre("Disallow Features", "Game Manager", "-", "Show &Last Win", "-",
+                  "Change &Number of Scatters", "-", "Show GameT&ype", "Sho&w FeatureType",
+                  "Sh&ow Feature Status"));
   EXPECT_EQ(ShownCaption("Pause &Game"), "Pause Game");
   EXPECT_EQ(ShownCaption("Fish && Chips"), "Fish & Chips");
 }

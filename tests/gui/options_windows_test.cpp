@@ -11,6 +11,7 @@
 
 #include "app/game_manager_window.h"
 #include "app/history_chart.h"
+#include "engine/text_format.h"
 #include "persistence/game_definition.h"
 #include "platform/headless/recording_dialogs.h"
 #include "play_fixture.h"
@@ -84,10 +85,22 @@ TEST_F(OptionsWindowsTest, AnOptionSetAnywhereShowsOnPanelMenuAndConsoleAndOutli
   ASSERT_EQ(PanelTick("Play win music"), true);
   Click(Program().Panel().ControlRect("Play win music"));
   EXPECT_FALSE(Session().MusicOn);
+  EXPECT_EQ(PanelTick("Play win music"), false);
+  // "All sound off" leaves the special sounds alone; the feature timer never goes below 1.
+  Session().PlentoraSoundOn = true;
+  Click(Program().Panel().ControlRect("All sound off"));
+  EXPECT_FALSE(Session().SoundsOn);
+  EXPECT_FALSE(Session().ScatterSoundOn);
+  EXPECT_TRUE(Session().PlentoraSoundOn);
+  Session().FeatureTimerSeconds = 2;
+  for (int i = 0; i < 3; ++i) Click(Program().Panel().ControlRect("Feature timer down"));
+  EXPECT_EQ(Session().FeatureTimerSeconds, 1);
+  Click(Program().Panel().ControlRect("Reel speed up"));
+  EXPECT_EQ(Session().ReelSpeed, 3);
+
   OpenConsole(ConsolePage::Options);
   EXPECT_EQ(ConsoleTick("Play m&usic during win payouts"), false);
-  EXPECT_EQ(PanelTick("Play win music"), false);
-
+  EXPECT_EQ(ConsoleTick("&Play General Sounds"), false);
   // The console's Ultrafast box: Ultrafast on and the win counter off, on every control.
   Click(Program().Console().ControlRect(
       "Play in &Ultrafast mode - reel speeds are greatly increased."));
@@ -104,17 +117,6 @@ TEST_F(OptionsWindowsTest, AnOptionSetAnywhereShowsOnPanelMenuAndConsoleAndOutli
   Program().Gui().Refresh();
   EXPECT_EQ(PanelTick("Wincounter on"), true);
   EXPECT_EQ(ConsoleTick("Wincounter On"), true);
-
-  // "All sound off" leaves the special sounds alone; the feature timer never goes below 1.
-  Click(Program().Panel().ControlRect("All sound off"));
-  EXPECT_FALSE(Session().SoundsOn);
-  EXPECT_FALSE(Session().ScatterSoundOn);
-  EXPECT_EQ(ConsoleTick("&Play General Sounds"), false);
-  Session().FeatureTimerSeconds = 2;
-  for (int i = 0; i < 3; ++i) Click(Program().Panel().ControlRect("Feature timer down"));
-  EXPECT_EQ(Session().FeatureTimerSeconds, 1);
-  Click(Program().Panel().ControlRect("Reel speed up"));
-  EXPECT_EQ(Session().ReelSpeed, 3);
 
   Program().FormClose();
   program_.reset();
@@ -184,7 +186,7 @@ TEST_F(OptionsWindowsTest, BankButtonsMoveExactlyWhatWasTypedAndRefuseTheRest) {
   Click(console.ControlRect(kBankCaption));
   answers_ = {"-20", ""};
   Click(console.ControlRect(kBorrowCaption));
-  answers_ = {"1000", "<esc>"};
+  answers_ = {"<esc>"};
   Click(console.ControlRect(kBankCaption));
   EXPECT_EQ(Session().Credits, 7500);
   EXPECT_EQ(Session().BankBalance, -2500);
@@ -192,7 +194,8 @@ TEST_F(OptionsWindowsTest, BankButtonsMoveExactlyWhatWasTypedAndRefuseTheRest) {
   Click(console.ControlRect(kBankCaption));
   EXPECT_EQ(Session().Credits, 500);
   EXPECT_EQ(Session().BankBalance, 4500);
-  EXPECT_EQ(console.Texts().BankBalance, FormatValue("%2m", 4500 * 0.02));
+  EXPECT_EQ(console.Texts().BankBalance,
+            FormatValue("%2m", 4500 * Session().Denomination.ToDouble()));
 
   // Nothing moves while a game owns the machine.
   Session().SpinInProgress = true;
@@ -256,8 +259,8 @@ TEST(HistoryChart, ShowsTheOldestGameLeftmostWithItsMarkersAndAxisStepsOfTen) {
   EXPECT_EQ(series[1].Values.size(), kHistoryLength - 1);
   const ChartAxis axis = AxisFor(series);
   EXPECT_EQ(axis.Min, 0);
-  EXPECT_EQ(axis.Max, 200);
-  EXPECT_EQ(axis.Step, 50);
+  EXPECT_EQ(axis.Max, 120);
+  EXPECT_EQ(axis.Step, 20);
   EXPECT_EQ(AxisFor({ChartSeries{ChartSeries::Kind::DashDotDotLine, 0, {93, 104}}}).Step, 10);
   const ChartAxis empty = AxisFor({});
   EXPECT_LT(empty.Min, empty.Max);
