@@ -258,13 +258,15 @@ void ConsoleWindow::OptionsPage() {
   Check("Play in &Ultrafast mode - reel speeds are greatly increased.", s.UltrafastMode,
         [&o](bool v) { o.SetUltrafast(v, false); });
   ImGui::BeginDisabled(IsWideScreen(o.Screen()));
-  Check(kRunInWindowCaption, s.RunInWindow, [&o](bool) { o.ToggleRunInWindow(false); },
-        "Run the game in a Window.");
+  Check(
+      kRunInWindowCaption, s.RunInWindow, [&o](bool) { o.ToggleRunInWindow(false); },
+      "Run the game in a Window.");
   // The rest of the long caption, wrapped under the box.
   ImGui::Indent(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x);
   ImGui::PushTextWrapPos(0);
-  ImGui::TextDisabled("Use when your system is not able to properly run the game fullscreen "
-                      "(requires game restart)");
+  ImGui::TextDisabled(
+      "Use when your system is not able to properly run the game fullscreen "
+      "(requires game restart)");
   ImGui::PopTextWrapPos();
   ImGui::Unindent(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x);
   ImGui::EndDisabled();

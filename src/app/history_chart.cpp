@@ -103,9 +103,11 @@ void DrawChart(const char* id, const std::string& title, const std::vector<Chart
   const ImVec2 plot_min(origin.x + kLeftAxisWidth, title_at.y + title_size.y + 12);
   const ImVec2 plot_max(end.x - 10, end.y - kBottomAxisHeight - 4);
   const ChartAxis axis = AxisFor(series);
+  // A few pixels inside the axis ends, so a line at the lowest value is not lost in the axis.
+  constexpr float kInset = 6;
   const auto y_of = [&](double v) {
     const double t = (v - axis.Min) / (axis.Max - axis.Min);
-    return static_cast<float>(plot_max.y - t * (plot_max.y - plot_min.y));
+    return static_cast<float>(plot_max.y - kInset - t * (plot_max.y - plot_min.y - 2 * kInset));
   };
   // The left axis: labels only, no line and no grid across the plot.
   for (double v = axis.Min; v <= axis.Max + axis.Step / 2; v += axis.Step) {

@@ -49,11 +49,10 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
   EXPECT_THAT(Captions(menus),
               ElementsAre("&Game", "&Pays", "&Options", "&Help",
                           "[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]", "Owner"));
-  EXPECT_THAT(
-      ItemCaptions(menus[5]),
-      ElementsAre("Disallow Features", "Game Manager", "-", "Show &Last Win", "-",
-                  "Change &Number of Scatters", "-", "Show GameT&ype", "Sho&w FeatureType",
-                  "Sh&ow Feature Status"));
+  EXPECT_THAT(ItemCaptions(menus[5]),
+              ElementsAre("Disallow Features", "Game Manager", "-", "Show &Last Win", "-",
+                          "Change &Number of Scatters", "-", "Show GameT&ype", "Sho&w FeatureType",
+                          "Sh&ow Feature Status"));
   EXPECT_EQ(ShownCaption("Pause &Game"), "Pause Game");
   EXPECT_EQ(ShownCaption("Fish && Chips"), "Fish & Chips");
 }
@@ -78,15 +77,15 @@ TEST(MainMenuTest, EveryItemMakesItsRequest) {
     const bool made_one = commands.Made.size() == before + 1;
     EXPECT_EQ(made_one, menu.Enabled(item.Command)) << item.Caption;
   }
-  EXPECT_THAT(commands.Made,
-              ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame",
-                          "ShowPaytable", "ShowPaylines(1,5)", "ShowPaylines(6,10)",
-                          "ShowPaylines(11,15)", "ShowPaylines(16,20)", "ShowPaylines(1,20)",
-                          "OpenBank(0)", "OpenBank(2)", "ToggleUltrafast", "ToggleWinCounter",
-                          "ToggleFastbars", "RemoveMainMenu", "GameHelp", "AboutBox",
-                          "OpenBank(0)", "DisallowFeatures", "OpenGameManager", "ShowLastWin",
-                          "ChangeNumberOfScatters", "ShowGameType", "ShowFeatureType",
-                          "ShowFeatureStatus"));
+  EXPECT_THAT(
+      commands.Made,
+      ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame", "ShowPaytable",
+                  "ShowPaylines(1,5)", "ShowPaylines(6,10)", "ShowPaylines(11,15)",
+                  "ShowPaylines(16,20)", "ShowPaylines(1,20)", "OpenBank(0)", "OpenBank(2)",
+                  "ToggleUltrafast", "ToggleWinCounter", "ToggleFastbars", "RemoveMainMenu",
+                  "GameHelp", "AboutBox", "OpenBank(0)", "DisallowFeatures", "OpenGameManager",
+                  "ShowLastWin", "ChangeNumberOfScatters", "ShowGameType", "ShowFeatureType",
+                  "ShowFeatureStatus"));
 }
 
 class MenusTest : public PlayTest {
