@@ -17,6 +17,7 @@ class AppPresenter final : public GamePresenter {
     std::function<void()> RefreshMainCaption;
     std::function<void(const std::string&)> SetPayoutCaption;
     std::function<void()> ParkOptionsPanel;
+    std::function<void()> RefreshStatistics;  // the console shows the new values
   };
 
   AppPresenter(MainWindow& window, Extras extras) : window_(window), extras_(std::move(extras)) {}
@@ -45,7 +46,10 @@ class AppPresenter final : public GamePresenter {
   void HideCountdownLabel() override { window_.HideCountdownLabel(); }
   void ShowReelWindow() override { window_.ShowReelWindow(); }
   void MarkGameScreenShown() override { window_.MarkGameScreenShown(); }
-  void RefreshStatisticsIfShown() override { window_.RefreshStatisticsIfShown(); }
+  void RefreshStatisticsIfShown() override {
+    Run(extras_.RefreshStatistics);
+    window_.RefreshStatisticsIfShown();
+  }
   void ShowNewBestIndicator() override { window_.ShowNewBestIndicator(); }
   bool MainWindowMinimised() const override { return window_.MainWindowMinimised(); }
   void FlashTaskbar() override { window_.FlashTaskbar(); }

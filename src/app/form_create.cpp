@@ -19,6 +19,7 @@
 #include "platform/system/user_locale.h"
 #include "scores/best_wins.h"
 #include "scores/ranking_config.h"
+#include "stats/bank.h"
 
 namespace zolbrant {
 namespace {
@@ -57,6 +58,9 @@ class GameProgram::Services final : public GameServices {
     if (!program_.high_scores_) return {};
     return CheckHighScores(program_.session_, *program_.high_scores_);
   }
+  void RefreshStatistics() override {
+    if (program_.console_ && program_.console_->Visible()) program_.imgui_->Refresh();
+  }
   void AddSpin(double percent) override {
     if (program_.history_) program_.history_->AddSpin(percent);
   }
@@ -93,6 +97,7 @@ std::string OperatorSwitch(const GameSession& session) {
 }
 
 bool GameProgram::FormCreate() {
+  started_ms_ = host_.NowMs();
   const auto startup_error = [this](const std::string& text, const std::string& caption) {
     if (setup_.StartupError) {
       setup_.StartupError(text, caption);
@@ -178,10 +183,10 @@ bool GameProgram::FormCreate() {
   }
   TraceStartup("window-opened");
   imgui_->Attach(window_->Surfaces());
-  dialogs_ = std::make_unique<ModalDialogs>(
-      host_, *imgui_,
+  modal_hooks_ =
       ImGuiLayer::ModalHooks{[this] { host_.RequestQuit(); },
-                             [this](const SDL_Event& event) { HandleWindowEvent(event); }});
+                             [this](const SDL_Event& event) { HandleWindowEvent(event); }};
+  dialogs_ = std::make_unique<ModalDialogs>(host_, *imgui_, modal_hooks_);
   host_.SetEventHandler([this](const SDL_Event& event) { HandleEvent(event); });
   if (window_->Window().ScreenTooLow()) {
     dialogs_->MessageBox(GameWindow::kLowScreenWarning, ApplicationTitle(session_),
@@ -192,6 +197,7 @@ bool GameProgram::FormCreate() {
 
   // 13. The long-lived objects.
   CreateObjects();
+  CreateWindows();
 
   // 14. The owner's menu, for the operator only.
   menu_->ShowOwnerMenu(!setup_.FirstArgument.empty() &&
@@ -238,6 +244,10 @@ void GameProgram::CreateObjects() {
                                                    },
                                                    [this] {
                                                      if (options_) options_->SlideOptionsPanel(0);
+                                                   },
+                                                   [this] {
+                                                     if (console_ && console_->Visible())
+                                                       imgui_->Refresh();
                                                    },
                                                });
   services_ = std::make_unique<Services>(*this);
@@ -304,6 +314,7 @@ void GameProgram::CreateObjects() {
   actions.EndProgram = [this] { CloseGame(); };
   actions.Gamble = [this] { gamble_->ButtonDoubleUpClick(); };
   actions.Roulette = [this] { gamble_->StartRoulette(); };
+  actions.OpenBank = [this] { OpenBank(ConsolePage::Statistics); };
   bar_ =
       std::make_unique<ButtonBar>(screen.Context(), screen.MeterRow(), *cycle_, std::move(actions));
   paytable_ = std::make_unique<PaytableScreen>(screen, *cycle_);
@@ -312,6 +323,55 @@ void GameProgram::CreateObjects() {
   // A desktop window has its menu from the start (the window was opened with room for it); a
   // full screen gets it with the M key.
   menu_->SetAttached(window_->Window().Mode() == WindowMode::Window);
+}
+
+}  // namespace zolbrant
+
+namespace zolbrant {
+
+void GameProgram::CreateWindows() {
+  PanelActions actions;
+  actions.MainMenu = [this] { ShowMenuScreen(); };
+  actions.OpenConsole = [this] { OpenBank(ConsolePage::Statistics); };
+  actions.Help = [this] { GameHelp(); };
+  actions.Repair = [this] { RepairGame(); };
+  actions.MenuBarShown = [this] { return menu_->Attached(); };
+  actions.ShowMenuBar = [this](bool shown) { SetMenuAttached(shown); };
+  actions.ScreenCovered = [this] { return menu_screen_.Showing || paytable_->PaytableShown; };
+  panel_ =
+      std::make_unique<OptionsPanel>(*imgui_, window_->Surfaces(), *options_, std::move(actions));
+
+  ConsoleServices services{session_, *common_, *options_, *history_, *dialogs_};
+  services.GameRunning = [this] { return session_.SpinInProgress || cycle_->GameInProgress(); };
+  services.SaveProfile = [this] {
+    profile_->Save();
+    ShowProfileNotices();
+  };
+  services.RefreshCreditMeter = [this] {
+    if (window_->Screen().GameScreenShown() && !paytable_->PaytableShown && !menu_screen_.Showing) {
+      cycle_->UpdateCredits(true);
+    }
+  };
+  services.PlayCash = [this] { cycle_->sounds().PlaySoundByName("Cash", 0); };
+  services.ScoreSeason = [this] { return high_scores_ ? high_scores_->Token : 1; };
+  services.HoursRunning = [this] {
+    constexpr double kMsPerHour = 3600.0 * 1000.0;
+    return static_cast<double>(host_.NowMs() - started_ms_) / kMsPerHour;
+  };
+  services.TellerNumber = [this] {
+    std::uniform_int_distribution<int> teller(1, kTellerCount);
+    return teller(teller_random_);
+  };
+  services.Closed = [this] {
+    if (menu_screen_.Showing) menu_screen_.Show(window_->Surfaces(), window_->Images());
+  };
+  console_ = std::make_unique<ConsoleWindow>(*imgui_, std::move(services));
+
+  // A changed option shows on every control at once, not at the next frame something draws.
+  options_->AddObserver([this](GameOption) {
+    if (created_) imgui_->Refresh();
+  });
+  menu_->SetFastbarsShown([this] { return options_->FastbarsVisible; });
 }
 
 }  // namespace zolbrant

@@ -2,6 +2,9 @@
 
 namespace zolbrant {
 
+// The pages of the management console.
+enum class ConsolePage { Statistics, Options, Roulette };
+
 // Everything the player's keys, menus and buttons can ask of the game. The keyboard, the main
 // menu, the menu screen and the button bar only decide which request an input makes; the
 // program decides what the request does and under which conditions.
@@ -40,6 +43,10 @@ class GameCommands {
   virtual void ShowHighScores() = 0;
   // F5, S and the send items: the better best win to the online rankings.
   virtual void SendHighScores() = 0;
+  // F3 and the Options menu: show or hide the options panel.
+  virtual void ToggleFastbars() = 0;
+  // The management console on a page.
+  virtual void OpenBank(ConsolePage page) = 0;
 
   // The owner's menu.
   virtual void DisallowFeatures() = 0;
@@ -48,6 +55,7 @@ class GameCommands {
   virtual void ShowGameType() = 0;
   virtual void ShowFeatureType() = 0;
   virtual void ShowFeatureStatus() = 0;
+  virtual void OpenGameManager() = 0;
 };
 
 }  // namespace zolbrant

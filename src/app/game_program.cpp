@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "app/caption.h"
+#include "app/game_manager_window.h"
 #include "app/help.h"
 #include "app/keyboard.h"
 #include "engine/reels.h"
@@ -39,6 +40,8 @@ GameProgram::~GameProgram() {
   if (imgui_ && new_best_panel_ != 0) imgui_->RemovePanel(new_best_panel_);
   if (imgui_ && return_button_ != 0) imgui_->RemovePanel(return_button_);
   // The parts that draw go before the window they draw on.
+  console_.reset();
+  panel_.reset();
   paytable_.reset();
   bar_.reset();
   menu_.reset();
@@ -211,6 +214,9 @@ void GameProgram::MenuScreenAction(int button) {
   switch (button) {
     case MenuScreen::kPlay:
       EnterGameScreen();
+      break;
+    case MenuScreen::kStatistics:
+      OpenBank(ConsolePage::Statistics);
       break;
     case MenuScreen::kHighScores:
       ShowTop10(true);
@@ -467,6 +473,25 @@ void GameProgram::ShowFeatureType() {
 
 void GameProgram::ShowFeatureStatus() {
   ShowInformation(session_.InFeature ? kFeatureCurrent : kFeatureNotCurrent);
+}
+
+void GameProgram::ToggleFastbars() {
+  options_->ToggleFastbars();
+}
+
+void GameProgram::OpenBank(ConsolePage page) {
+  // The reel speed box and the statistics show themselves from the live values.
+  console_->Open(page);
+}
+
+void GameProgram::OpenGameManager() {
+  GameManagerWindow manager(host_, *imgui_, *dialogs_, modal_hooks_, session_.GameFolder,
+                            session_.GameType, session_.GameName);
+  manager.Run();
+}
+
+void GameProgram::RepairGame() {
+  common_->RepairSettings(*dialogs_);
 }
 
 // --- Bring to front --------------------------------------------------------------------------

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "app/app_presenter.h"
+#include "app/console_window.h"
 #include "app/dialogs.h"
 #include "app/game_commands.h"
 #include "app/imgui_layer.h"
@@ -17,6 +19,7 @@
 #include "app/main_thread_poster.h"
 #include "app/main_window.h"
 #include "app/menu_screen.h"
+#include "app/options_panel.h"
 #include "engine/game_cycle.h"
 #include "engine/game_services.h"
 #include "engine/session.h"
@@ -123,6 +126,9 @@ class GameProgram final : public GameCommands {
   void ShowGameType() override;
   void ShowFeatureType() override;
   void ShowFeatureStatus() override;
+  void ToggleFastbars() override;
+  void OpenBank(ConsolePage page) override;
+  void OpenGameManager() override;
 
   // What the window shows and holds, for whoever drives it.
   GameSession& Session() { return session_; }
@@ -139,6 +145,9 @@ class GameProgram final : public GameCommands {
   TCommonData& Settings() { return *common_; }
   PlayerProfile& Profile() { return *profile_; }
   TGamble& Gamble() { return *gamble_; }
+  ConsoleWindow& Console() { return *console_; }
+  OptionsPanel& Panel() { return *panel_; }
+  TGameWH& History() { return *history_; }
   // The window point where a main-surface point is shown.
   SDL_Point WindowPointOf(int x, int y) const;
   // The window rectangle of the paytable's "&Return to game" button.
@@ -186,6 +195,9 @@ class GameProgram final : public GameCommands {
   void CreateScoreSending();
   void BuildNewBestPanel();
   void HideNewBest();
+  void CreateWindows();
+  // "&Repair game" on the options panel.
+  void RepairGame();
 
   ProgramSetup setup_;
   GameSession session_;
@@ -199,6 +211,7 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<ImGuiLayer> imgui_;
   std::unique_ptr<ModalDialogs> dialogs_;
+  ImGuiLayer::ModalHooks modal_hooks_;
   std::unique_ptr<AppPresenter> presenter_;
   NullSoundPlayer silence_;
   std::unique_ptr<GameServices> services_;
@@ -219,6 +232,10 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<MainMenu> menu_;
   std::unique_ptr<ButtonBar> bar_;
   std::unique_ptr<PaytableScreen> paytable_;
+  std::unique_ptr<OptionsPanel> panel_;
+  std::unique_ptr<ConsoleWindow> console_;
+  std::int64_t started_ms_ = 0;
+  std::mt19937 teller_random_{std::random_device{}()};
   MenuScreen menu_screen_;
   int return_button_ = 0;
   SDL_Cursor* hand_cursor_ = nullptr;

@@ -39,6 +39,9 @@ bool RunLetter(SDL_Keycode code, Uint16 mod, GameCommands& commands) {
     case SDLK_s:
       commands.SendHighScores();
       return true;
+    case SDLK_o:
+      commands.OpenBank(ConsolePage::Statistics);
+      return true;
     case SDLK_u:
       commands.ToggleUltrafast();
       return true;
@@ -102,6 +105,9 @@ bool HandleKeyDown(const SDL_KeyboardEvent& event, bool paytable_shown, GameComm
       return true;
     case SDLK_F2:
       commands.ShowMenuScreen();
+      return true;
+    case SDLK_F3:
+      commands.ToggleFastbars();
       return true;
     case SDLK_F4:
       commands.StopReels();

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "engine/text_format.h"
 #include "persistence/profile.h"
 
 namespace zolbrant {
@@ -21,7 +22,19 @@ std::string ShownCaption(std::string_view caption) {
 void RunMenuCommand(MenuCommand command, GameCommands& commands) {
   switch (command) {
     case MenuCommand::None:
+      break;
     case MenuCommand::BankBalance:
+    case MenuCommand::GameHistory:
+      commands.OpenBank(ConsolePage::Statistics);
+      break;
+    case MenuCommand::RouletteStatistics:
+      commands.OpenBank(ConsolePage::Roulette);
+      break;
+    case MenuCommand::Fastbars:
+      commands.ToggleFastbars();
+      break;
+    case MenuCommand::GameManager:
+      commands.OpenGameManager();
       break;
     case MenuCommand::StartAutoplay:
       commands.ToggleAutoplay();
@@ -128,10 +141,13 @@ std::vector<Menu> MainMenu::Menus() const {
         {"Show &Paylines 16 - 20", C::ShowPaylines16To20},
         {"Show All Paylin&es", C::ShowAllPaylines}}},
       {"&Options",
-       {{"View my top 10 highscores", C::ViewTopTen},
+       {{"&Game History and Settings", C::GameHistory},
+        {"Roulette Statistics", C::RouletteStatistics},
+        {"View my top 10 highscores", C::ViewTopTen},
         {sep},
         {"Play in Ultrafast Plus Mode", C::Ultrafast},
         {"Wincounter On", C::WinCounter},
+        {"Show Fastbars Left and Right of Screen", C::Fastbars},
         {"&Hide Game Menus", C::HideMenus}}},
       {"&Internet", {{"&Send my high scores to online rankings     ", C::SendHighScores}}},
       {"&Help",
@@ -146,6 +162,7 @@ std::vector<Menu> MainMenu::Menus() const {
   if (owner_menu_) {
     menus.push_back({"Owner",
                      {{"Disallow Features", C::DisallowFeatures},
+                      {"Game Manager", C::GameManager},
                       {sep},
                       {"Show &Last Win", C::ShowLastWin},
                       {sep},
@@ -166,6 +183,8 @@ bool MainMenu::Checked(MenuCommand command) const {
       return session_.WinCounterOn;
     case MenuCommand::DisallowFeatures:
       return session_.FeatureDisallowed;
+    case MenuCommand::Fastbars:
+      return fastbars_shown_ && fastbars_shown_();
     default:
       return false;
   }
@@ -173,8 +192,6 @@ bool MainMenu::Checked(MenuCommand command) const {
 
 bool MainMenu::Enabled(MenuCommand command) const {
   switch (command) {
-    case MenuCommand::BankBalance:
-      return false;
     case MenuCommand::SendHighScores:
     case MenuCommand::SendNewBest:
       return !score_state_.SendingEnabled || score_state_.SendingEnabled();
@@ -193,6 +210,11 @@ void MainMenu::Build() {
       if (ImGui::MenuItem(label.c_str(), nullptr, false, Enabled(menu.Command))) {
         const MenuCommand command = menu.Command;
         layer_.Post([this, command] { RunMenuCommand(command, commands_); });
+      }
+      // The caption shows the payout; the balance is one look away.
+      if (menu.Command == MenuCommand::BankBalance && ImGui::IsItemHovered()) {
+        ImGui::SetTooltip("Bank balance: %s credits. Click to open the bank.",
+                          FormatValue("%-.0n", session_.BankBalance).c_str());
       }
       continue;
     }

@@ -28,7 +28,11 @@ enum class MenuCommand {
   HideMenus,
   GameHelp,
   About,
-  BankBalance,  // the bar item that shows the bank balance; it has nothing to open yet
+  BankBalance,  // the bar item that opens the console; it shows the payout
+  GameHistory,
+  RouletteStatistics,
+  Fastbars,
+  GameManager,
   DisallowFeatures,
   ShowLastWin,
   ChangeScatters,
@@ -83,6 +87,8 @@ class MainMenu {
     std::function<bool()> SendingEnabled;
   };
   void SetScoreState(ScoreState state) { score_state_ = std::move(state); }
+  // Whether the options panel shows, for the fastbars item's tick.
+  void SetFastbarsShown(std::function<bool()> shown) { fastbars_shown_ = std::move(shown); }
   bool OwnerMenuShown() const { return owner_menu_; }
 
   // The bar as it is now, menus in order.
@@ -101,6 +107,7 @@ class MainMenu {
   std::string bank_caption_ = "Bank";
   bool owner_menu_ = false;
   ScoreState score_state_;
+  std::function<bool()> fastbars_shown_;
 };
 
 }  // namespace zolbrant

@@ -8,10 +8,9 @@ constexpr int kRight = 467;
 constexpr int kHeight = 37;
 constexpr std::array<int, MenuScreen::kButtonCount> kTops = {205, 271, 336, 402, 469, 535};
 
-// The statistics console is not in the game yet; the fourth place holds the maker's plate, not a
-// button.
+// The fourth place holds the maker's plate, not a button.
 bool Offered(int number) {
-  return number != MenuScreen::kStatistics && number != MenuScreen::kNothing;
+  return number != MenuScreen::kNothing;
 }
 
 }  // namespace

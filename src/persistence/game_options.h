@@ -145,6 +145,7 @@ class TGameOptions {
 
   const GameSession& Session() const { return session_; }
   const TCommonData& Common() const { return common_; }
+  ScreenSize Screen() const { return screen_; }
 
  private:
   // Saves and settings writes wait while a group of setters runs, then happen once.

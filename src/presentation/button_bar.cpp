@@ -37,13 +37,6 @@ constexpr std::array<Placement, 13> kPlacements = {{
 // What each bet button sets the bet per line to (buttons 7..11).
 constexpr std::array<int, 5> kBetPerLine = {10, 100, 200, 500, 1000};
 
-// The picture's edges of a button, a little outside where it answers a click.
-SDL_Rect PictureRect(const ButtonBar::Button& b) {
-  constexpr int kEdge = 3;
-  return SDL_Rect{b.X1 - kEdge, b.Y1 - kEdge, b.X2 - b.X1 + 1 + 2 * kEdge,
-                  b.Y2 - b.Y1 + 1 + 2 * kEdge};
-}
-
 bool RefusedDuringSpin(int number) {
   return number != kBankButton && number != kAutoplayButton && number != kQuitButton;
 }
@@ -54,11 +47,6 @@ void Run(const std::function<void()>& action) {
 
 }  // namespace
 
-bool BarButtonOffered(int number) {
-  // The bank console is not in the game yet.
-  return number != kBankButton;
-}
-
 ButtonBar::ButtonBar(ScreenContext& screen, Meters& meters, GameCycle& cycle, BarActions actions)
     : screen_(screen), meters_(meters), cycle_(cycle), actions_(std::move(actions)) {
   ComputeLayout();
@@ -67,12 +55,10 @@ ButtonBar::ButtonBar(ScreenContext& screen, Meters& meters, GameCycle& cycle, Ba
 void ButtonBar::ComputeLayout() {
   const ImageItem* bar = screen_.Images.Find("Buttons");
   BarTop = bar != nullptr ? Canvas::kMainHeight - bar->FrameH() : 0;
-  screen_.DimmedBarButtons.clear();
   for (int i = 1; i <= kBarButtonCount; ++i) {
     const Placement& p = kPlacements[static_cast<std::size_t>(i)];
     Button& button = Buttons[static_cast<std::size_t>(i)];
-    button = Button{p.X1, p.X2, BarTop + p.Top, BarTop + p.Bottom, BarButtonOffered(i)};
-    if (!button.Enabled) screen_.DimmedBarButtons.push_back(PictureRect(button));
+    button = Button{p.X1, p.X2, BarTop + p.Top, BarTop + p.Bottom, true};
   }
 }
 
@@ -138,6 +124,9 @@ void ButtonBar::Action(int number) {
     case kBet100Button:
     case kBet200Button:
       s.BetPerLine = kBetPerLine[static_cast<std::size_t>(number - kBet2Button)];
+      break;
+    case kBankButton:
+      Run(actions_.OpenBank);
       break;
     case kQuitButton:
       Run(actions_.EndProgram);

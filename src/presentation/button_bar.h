@@ -32,11 +32,8 @@ struct BarActions {
   std::function<void()> EndProgram;
   std::function<void()> Gamble;    // the card gamble of the win on the meter
   std::function<void()> Roulette;  // the roulette for the win on the meter
+  std::function<void()> OpenBank;  // the management console on its statistics page
 };
-
-// Whether the game has what a button of the bar starts; the others are drawn dimmed and do
-// not answer a click.
-bool BarButtonOffered(int number);
 
 // The button bar at the bottom of the game screen: one picture whose frame i shows button i
 // pressed. A click shows the press for a moment (the game's input runs meanwhile), then does

@@ -37,11 +37,6 @@ void Meters::DrawBarFrame(int frame) {
   const ImageItem* bar = screen_.Images.Find("Buttons");
   if (bar == nullptr) return;
   screen_.Surfaces.DrawItem(Surface::Main, bar, 0, Canvas::kMainHeight - bar->FrameH(), frame);
-  // Dark enough that the caption reads as unavailable, light enough that the bar stays whole.
-  constexpr std::uint8_t kDimAlpha = 170;
-  for (const SDL_Rect& button : screen_.DimmedBarButtons) {
-    screen_.Surfaces.FillRect(Surface::Main, button, kBlack, kDimAlpha);
-  }
 }
 
 void Meters::DrawGameBackground() {

@@ -24,8 +24,6 @@ struct ScreenContext {
   ScreenSettings Settings;
   ScreenLayout Layout;
   bool GameScreenShown = false;  // the player has left the start and menu screens
-  // Buttons of the bar whose feature the game does not have: drawn dimmed, never pressed.
-  std::vector<SDL_Rect> DimmedBarButtons;
   int ScreenWidth = 800;  // the display mode the window is on
   int ScreenHeight = 600;
 };

@@ -31,11 +31,7 @@ TEST_F(ButtonBarTest, ButtonsSitWhereTheBarPictureDrawsThem) {
     EXPECT_EQ(b.X2, p.X2) << i;
     EXPECT_EQ(b.Y1, p.Y1) << i;
     EXPECT_EQ(b.Y2, p.Y2) << i;
-    EXPECT_EQ(b.Enabled, BarButtonOffered(i)) << i;
-    if (!b.Enabled) {
-      EXPECT_EQ(Bar().ButtonAt((p.X1 + p.X2) / 2, (p.Y1 + p.Y2) / 2), 0) << i;
-      continue;
-    }
+    EXPECT_TRUE(b.Enabled) << i;
     // Edges belong to the button; one pixel outside does not.
     EXPECT_EQ(Bar().ButtonAt(p.X1, p.Y1), i);
     EXPECT_EQ(Bar().ButtonAt(p.X2, p.Y2), i);
@@ -93,40 +89,6 @@ TEST_F(ButtonBarTest, TheBarRestsWithAutoplayHeldDownWhileAutoplayRuns) {
   EXPECT_FALSE(Session().AutoplayActive);
   EXPECT_EQ(shown(), frame_pixel(0, px, py));
   SDL_FreeSurface(picture);
-}
-
-// BANK has nothing behind it yet: it looks unavailable and a click on it changes nothing, while
-// the buttons next to it still answer.
-TEST_F(ButtonBarTest, ButtonsTheGameDoesNotOfferAreDimmedAndDead) {
-  ASSERT_TRUE(Start());
-  EnterGame();
-  Canvas& canvas = Program().Window().Surfaces();
-  const auto brightness = [&](int number) {
-    const std::vector<std::uint32_t> main = canvas.ReadSurface(Surface::Main);
-    const auto& b = Bar().Buttons[static_cast<std::size_t>(number)];
-    long sum = 0;
-    for (int y = b.Y1; y <= b.Y2; ++y) {
-      for (int x = b.X1; x <= b.X2; ++x) {
-        const std::uint32_t p = main.at(static_cast<std::size_t>(y) * 800 + x);
-        sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
-      }
-    }
-    return sum / ((b.X2 - b.X1 + 1) * (b.Y2 - b.Y1 + 1));
-  };
-  for (int dimmed : {kBankButton}) {
-    EXPECT_LT(brightness(dimmed) * 2, brightness(kPaytableButton)) << dimmed;
-    EXPECT_FALSE(Bar().Buttons[static_cast<std::size_t>(dimmed)].Enabled);
-  }
-  Session().Credits = 10000;
-  Session().CurrentWin = 500;
-  for (int dimmed : {kBankButton}) {
-    const auto& b = Bar().Buttons[static_cast<std::size_t>(dimmed)];
-    ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
-    Pump();
-  }
-  EXPECT_EQ(Session().Credits, 10000);
-  EXPECT_EQ(Session().CurrentWin, 500);
-  EXPECT_FALSE(Session().SpinInProgress);
 }
 
 TEST_F(ButtonBarTest, DuringASpinQuitStillEndsTheGame) {

@@ -88,7 +88,8 @@ class MoneyBooks final : public GameServices {
 };
 
 // The keys of the key table a player may press; Pause and the score-sending keys (F5, S), whose
-// boxes wait for the player, are left out.
+// boxes wait for the player, are left out. The boxes that clicks open (the console's, the
+// options panel's) are closed with Esc.
 constexpr SDL_Keycode kKeys[] = {
     SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_F1, SDLK_F2,  SDLK_F3,
     SDLK_F4,     SDLK_F6,       SDLK_F7,    SDLK_F8,     SDLK_F9, SDLK_F10, SDLK_F11,
@@ -169,6 +170,14 @@ class InputSoakTest : public PlayTest {
     Session().UltrafastMode = true;
     books_.Open(Session());
     AtEveryFrame([this] {
+      // A box the clicks opened (the bank's, an option's notice) is closed with Esc, once:
+      // it waits for the player, and Esc cancels whatever it would change.
+      if (Program().Boxes().Current()) {
+        if (!box_answered_) PushKey(SDLK_ESCAPE);
+        box_answered_ = true;
+        return false;
+      }
+      box_answered_ = false;
       if (Session().AutoplayActive && books_.Games() >= games_) {
         PushKey(SDLK_F12);  // enough: autoplay off
       } else if (Draw(6) == 0) {
@@ -201,6 +210,7 @@ class InputSoakTest : public PlayTest {
 
   std::mt19937_64 pick_;
   MoneyBooks books_;
+  bool box_answered_ = false;
   std::int64_t games_ = 0;
 };
 

@@ -38,8 +38,10 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
                           "S&how Paylines 6 - 10           ", "Sho&w Paylines 11 - 15     ",
                           "Show &Paylines 16 - 20", "Show All Paylin&es"));
   EXPECT_THAT(ItemCaptions(menus[2]),
-              ElementsAre("View my top 10 highscores", "-", "Play in Ultrafast Plus Mode",
-                          "Wincounter On", "&Hide Game Menus"));
+              ElementsAre("&Game History and Settings", "Roulette Statistics",
+                          "View my top 10 highscores", "-", "Play in Ultrafast Plus Mode",
+                          "Wincounter On", "Show Fastbars Left and Right of Screen",
+                          "&Hide Game Menus"));
   EXPECT_THAT(ItemCaptions(menus[3]), ElementsAre("&Send my high scores to online rankings     "));
   EXPECT_THAT(ItemCaptions(menus[4]),
               ElementsAre("Game Help", "-", "&About Quorvex \xC2\xAE [v.18.020708]"));
@@ -54,16 +56,15 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
                           "[Payout: 95.00% [-$1.00] , Last feature: 3, Played: 3]", "H", "Owner"));
   new_best = false;
   EXPECT_EQ(menu.Menus().size(), menus.size() - 1);
-  EXPECT_THAT(
-      ItemCaptions(menus[7]),
-      ElementsAre("Disallow Features", "-", "Show &Last Win", "-", "Change &Number of Scatters",
-                  "-", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status"));
+  EXPECT_THAT(ItemCaptions(menus[7]),
+              ElementsAre("Disallow Features", "Game Manager", "-", "Show &Last Win", "-",
+                          "Change &Number of Scatters", "-", "Show GameT&ype", "Sho&w FeatureType",
+                          "Sh&ow Feature Status"));
   EXPECT_EQ(ShownCaption("Pause &Game"), "Pause Game");
   EXPECT_EQ(ShownCaption("Fish && Chips"), "Fish & Chips");
 }
 
-// Nothing offered does nothing: every item a player can pick makes a request of its own, and
-// the one that cannot be picked (the bank balance) is shown disabled.
+// Nothing offered does nothing: every item a player can pick makes a request of its own.
 TEST(MainMenuTest, EveryItemMakesItsRequest) {
   ImGuiLayer layer;
   RecordingCommands commands;
@@ -85,7 +86,6 @@ TEST(MainMenuTest, EveryItemMakesItsRequest) {
     const bool made_one = commands.Made.size() == before + 1;
     EXPECT_EQ(made_one, menu.Enabled(item.Command)) << item.Caption;
   }
-  EXPECT_FALSE(menu.Enabled(MenuCommand::BankBalance));
   sending = true;  // a submission is out: both send items wait for it
   EXPECT_FALSE(menu.Enabled(MenuCommand::SendHighScores));
   EXPECT_FALSE(menu.Enabled(MenuCommand::SendNewBest));
@@ -93,10 +93,12 @@ TEST(MainMenuTest, EveryItemMakesItsRequest) {
       commands.Made,
       ElementsAre("ToggleAutoplay", "PauseGame", "BankExcessCredits", "CloseGame", "ShowPaytable",
                   "ShowPaylines(1,5)", "ShowPaylines(6,10)", "ShowPaylines(11,15)",
-                  "ShowPaylines(16,20)", "ShowPaylines(1,20)", "ShowHighScores", "ToggleUltrafast",
-                  "ToggleWinCounter", "RemoveMainMenu", "SendHighScores", "GameHelp", "AboutBox",
-                  "SendHighScores", "DisallowFeatures", "ShowLastWin", "ChangeNumberOfScatters",
-                  "ShowGameType", "ShowFeatureType", "ShowFeatureStatus"));
+                  "ShowPaylines(16,20)", "ShowPaylines(1,20)", "OpenBank(0)", "OpenBank(2)",
+                  "ShowHighScores", "ToggleUltrafast", "ToggleWinCounter", "ToggleFastbars",
+                  "RemoveMainMenu", "SendHighScores", "GameHelp", "AboutBox", "OpenBank(0)",
+                  "SendHighScores", "DisallowFeatures", "OpenGameManager", "ShowLastWin",
+                  "ChangeNumberOfScatters", "ShowGameType", "ShowFeatureType",
+                  "ShowFeatureStatus"));
 }
 
 class MenusTest : public PlayTest {

@@ -265,10 +265,12 @@ TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {
   PushKey(SDLK_F2);
   Pump();
   ASSERT_TRUE(Program().MenuPage().Showing);
-  // STATISTICS has no screen yet: it does not answer.
+  // STATISTICS opens the console over the menu screen.
   ClickMain(400, 290);
   Pump();
   EXPECT_TRUE(Program().MenuPage().Showing);
+  EXPECT_TRUE(Program().Console().Visible());
+  Program().Console().Close();
   // HIGH SCORES shows the top ten over the menu screen; a click goes back to it.
   ClickMain(400, 355);
   Pump();

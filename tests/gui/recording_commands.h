@@ -43,6 +43,11 @@ class RecordingCommands final : public GameCommands {
   void ShowGameType() override { Made.push_back("ShowGameType"); }
   void ShowFeatureType() override { Made.push_back("ShowFeatureType"); }
   void ShowFeatureStatus() override { Made.push_back("ShowFeatureStatus"); }
+  void ToggleFastbars() override { Made.push_back("ToggleFastbars"); }
+  void OpenBank(ConsolePage page) override {
+    Made.push_back("OpenBank(" + std::to_string(static_cast<int>(page)) + ")");
+  }
+  void OpenGameManager() override { Made.push_back("OpenGameManager"); }
 };
 
 }  // namespace zolbrant::gui_test
