@@ -6,8 +6,11 @@
 // Prints the state once the profile is loaded and again after every game (paid, or the free
 // games kept from an interrupted feature, which come first) that completed and was saved, one
 // line each: games played, credits, bank balance, the WIN meter and the free games left. A process
-// that kills it knows from the last line what was completed. Ends as the game ends (the win
-// collected, the profile saved) and prints what it played to standard error.
+// that kills it knows from the last line what was completed.
+// The free games left count those a flower bonus holds back for the feature it interrupted: a
+// kill inside the bonus saves them apart from the flower games, and the next start plays them. Ends
+// as the game ends (the win collected, the profile saved) and prints what it played to standard
+// error.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +105,7 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
   ZolbrantCycle cycle(session, host, screen, sound, services, gamble, options);
   const auto report = [&session] {
     std::printf("%d %.0f %.0f %.0f %d\n", session.GamesPlayed, session.Credits, session.BankBalance,
-                session.CurrentWin, session.FreeGamesRemaining);
+                session.CurrentWin, session.FreeGamesRemaining + session.SuspendedFreeGames);
     std::fflush(stdout);
   };
   report();

@@ -57,7 +57,19 @@ void TZolbrant::StartFreeGames() {
 
 void TZolbrant::ResumeFreeGames() {
   GameSession& s = session_;
-  if (s.FreeGamesRemaining > 0) RunFreeGames(s.FreeGamesRemaining, s.WinMultiplier, false);
+  if (s.FreeGamesRemaining > 0 && s.SuspendedFreeGames > 0) {
+    // Games left beside held-back ones are a flower bonus's, whether it was cut short in its
+    // respins or its games. They go on as flower games: at their multiplier, and with no flower
+    // bonus inside them, which would take them for the feature's held-back games and lose those.
+    struct Clear {
+      GameSession& s;
+      ~Clear() { s.FlowerGamesRunning = false; }
+    } clear{s};
+    s.FlowerGamesRunning = true;
+    RunFreeGames(s.FreeGamesRemaining, kFlowerGamesMultiplier, false);
+  } else if (s.FreeGamesRemaining > 0) {
+    RunFreeGames(s.FreeGamesRemaining, s.WinMultiplier, false);
+  }
   // The feature's own games, held back by a flower bonus, go on at the feature's multiplier.
   if (s.SuspendedFreeGames > 0) {
     RunFreeGames(std::exchange(s.SuspendedFreeGames, 0), kFreeGamesMultiplier, false);

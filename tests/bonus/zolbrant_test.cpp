@@ -12,6 +12,7 @@ namespace {
 
 using testing::CycleFixture;
 using testing::kLosingWindow;
+using testing::LandWindow;
 using testing::Window;
 using testing::WithScatters;
 
@@ -106,13 +107,42 @@ TEST(FreeGames, FlowerGamesCutShortGoOnThenTheFeatureTheyHeldBack) {
     }
   };
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.layouts, 3 + 4);
+  EXPECT_EQ(f.layouts, 4) << "the flower games keep their strips; the feature's lay out new ones";
+  EXPECT_EQ(f.LabelsEndingWith(" Ruzivarodozi Games Remaining.").size(), 3u);
   EXPECT_EQ(f.session.GamesPlayed, 0);
   EXPECT_EQ(f.session.FreeGamesRemaining, 0);
   EXPECT_EQ(f.session.SuspendedFreeGames, 0);
   const auto& texts = f.screen.MultiplierTexts;
   EXPECT_NE(std::find(texts.begin(), texts.end(), " x 3 "), texts.end());
   EXPECT_EQ(texts.back(), " x 2 ");
+}
+
+// Flower games a restart goes on with are flower games still: Flowers in them start no flower
+// bonus, which would take the games left for the feature's held-back ones and lose those.
+TEST(FreeGames, FlowerGamesCutShortStartNoFlowerBonusAndKeepTheFeaturesGames) {
+  GameCycle::Options options;
+  // Flowers while the feature's games are held back, as the real generator could draw them.
+  options.LayOutStrips = [](GameSession& s) {
+    if (s.FlowerGamesRunning) return;
+    LandWindow(s, s.SuspendedFreeGames > 0 ? WithFlowers(4) : kLosingWindow);
+  };
+  CycleFixture f(false, options);
+  f.session.Credits = 10000;
+  f.session.BetPerLine = 10;
+  LandWindow(f.session, WithFlowers(4));  // the strips the restart left
+  f.session.FreeGamesRemaining = 2;       // flower games, as a restart finds them
+  f.session.WinMultiplier = 2;            // saved during the respins, before the flower games
+  f.session.SuspendedFreeGames = 4;
+  f.cycle->Prestartgame();
+
+  EXPECT_TRUE(f.screen.Curtains.empty()) << "a flower bonus started inside flower games";
+  EXPECT_EQ(f.LabelsEndingWith(" Ruzivarodozi Games Remaining.").size(), 2u);
+  EXPECT_EQ(f.LabelsEndingWith(" Free Games Remaining.").size(), 4u);
+  const auto& texts = f.screen.MultiplierTexts;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), " x 3 "), texts.end());
+  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
+  EXPECT_EQ(f.session.SuspendedFreeGames, 0);
+  EXPECT_FALSE(f.session.FlowerGamesRunning);
 }
 
 // While the flower bonus runs, a save holds the flower games and the feature's held-back games

@@ -27,7 +27,7 @@ struct Played {
   double Credits = 0;
   double Bank = 0;
   double Win = 0;
-  std::int32_t FreeGames = 0;
+  std::int32_t FreeGames = 0;  // left to play, held back by a flower bonus or not
 };
 
 // Starts the player tool on folder and store; its reports come through a pipe.
@@ -78,14 +78,66 @@ int Rounds() {
   return rounds != nullptr ? std::atoi(rounds) : 30;
 }
 
+// A game folder with the shipped definition and a store beside it, removed afterwards.
+struct KillFolder {
+  fs::path root;
+  fs::path folder;
+  fs::path store;
+
+  KillFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zolbrant-kill-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    root = pattern;
+    folder = root / "game";
+    store = root / "store.sqlite3";
+    fs::create_directory(folder);
+    fs::copy(fs::path(ZOLBRANT_SOURCE_DIR) / "game" / kGameDefFileName, folder);
+  }
+  ~KillFolder() {
+    std::error_code ignored;
+    if (!root.empty()) fs::remove_all(root, ignored);
+  }
+};
+
+// A kill inside a flower bonus leaves the feature's own games held back beside the flower
+// games won so far; the next start plays both, so both are the free games left.
+TEST(KillTest, FreeGamesAFlowerBonusHoldsBackAreReportedAsLeft) {
+  const KillFolder dir;
+  ASSERT_FALSE(dir.root.empty());
+  {
+    Player player(dir.folder, dir.store);  // makes the profile
+    Played first;
+    ASSERT_TRUE(player.Next(first)) << "zolbrant-saved-play did not start (build it)";
+  }
+  double win = 0;
+  {
+    // Saved as a flower bonus saves after its first respin: no flower games yet.
+    GameSession s;
+    s.GameFolder = dir.folder.string();
+    ASSERT_EQ(LoadGameDef(s), GameDefLoad::Loaded);
+    SqliteStore sqlite(dir.store.string());
+    PlayerProfile profile(s, sqlite);
+    ApplyNewProfileDefaults(s);
+    ASSERT_TRUE(profile.LoadPlayerProfile());
+    s.CurrentWin += 1000;
+    win = s.CurrentWin;
+    s.FreeGamesRemaining = 0;
+    s.SuspendedFreeGames = 3;
+    s.WinMultiplier = 2;
+    profile.SPP();
+  }
+  Player player(dir.folder, dir.store);
+  Played start;
+  ASSERT_TRUE(player.Next(start));
+  EXPECT_EQ(start.Win, win);
+  EXPECT_EQ(start.FreeGames, 3);
+}
+
 TEST(KillTest, EveryCompletedGameAndItsWinSurviveAKillAtAnyMoment) {
-  std::string pattern = (fs::temp_directory_path() / "zolbrant-kill-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path root = pattern;
-  const fs::path folder = root / "game";
-  const fs::path store = root / "store.sqlite3";
-  fs::create_directory(folder);
-  fs::copy(fs::path(ZOLBRANT_SOURCE_DIR) / "game" / kGameDefFileName, folder);
+  const KillFolder dir;
+  ASSERT_FALSE(dir.root.empty());
+  const fs::path& folder = dir.folder;
+  const fs::path& store = dir.store;
 
   std::mt19937 random(std::random_device{}());
   int in_features = 0;
@@ -115,7 +167,10 @@ TEST(KillTest, EveryCompletedGameAndItsWinSurviveAKillAtAnyMoment) {
     // game without a bet).
     EXPECT_EQ(s.Credits + s.BankBalance - s.HistoryWinLoss, 0);
     EXPECT_EQ(s.HistoryTurnover, (s.GamesPlayed - 1) * 200.0);
-    in_features += s.FreeGamesRemaining > 0 ? 1 : 0;
+    // A kill inside a flower bonus leaves the feature's games held back beside the flower games;
+    // the next start plays both.
+    const std::int32_t free_games_left = s.FreeGamesRemaining + s.SuspendedFreeGames;
+    in_features += free_games_left > 0 ? 1 : 0;
 
     // Nothing completed is lost: the start finds the last completed game as it was reported,
     // or the game in flight saved after it (a paid game, or kept free games being played). A
@@ -124,7 +179,7 @@ TEST(KillTest, EveryCompletedGameAndItsWinSurviveAKillAtAnyMoment) {
     const double money = s.Credits + s.BankBalance;
     const double reported_money = last.Credits + last.Bank;
     const bool as_reported = s.GamesPlayed == last.Games && money == reported_money &&
-                             s.CurrentWin == last.Win && s.FreeGamesRemaining == last.FreeGames;
+                             s.CurrentWin == last.Win && free_games_left == last.FreeGames;
     const bool next_game = s.GamesPlayed == last.Games + 1;
     // Kept free games being played add to the win; scatters in them may add free games.
     const bool kept_free_games_going = s.GamesPlayed == last.Games && money == reported_money &&
@@ -132,12 +187,10 @@ TEST(KillTest, EveryCompletedGameAndItsWinSurviveAKillAtAnyMoment) {
     EXPECT_TRUE(as_reported || next_game || kept_free_games_going)
         << "reported " << last.Games << " games, " << reported_money << " money, win " << last.Win
         << ", " << last.FreeGames << " free games; found " << s.GamesPlayed << ", " << money << ", "
-        << s.CurrentWin << ", " << s.FreeGamesRemaining;
+        << s.CurrentWin << ", " << free_games_left;
     if (HasFailure()) break;
   }
   std::printf("kills that stopped a feature: %d of %d\n", in_features, Rounds());
-  std::error_code ignored;
-  fs::remove_all(root, ignored);
 }
 
 }  // namespace
