@@ -3,7 +3,10 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/auto_double_up_group.h"
+#include "app/auto_roulette_group.h"
 #include "app/caption.h"
+#include "app/roulette_page.h"
 #include "app/game_program.h"
 #include "bonus/zolbrant_cycle.h"
 #include "engine/failure.h"
@@ -366,12 +369,36 @@ void GameProgram::CreateWindows() {
     if (menu_screen_.Showing) menu_screen_.Show(window_->Surfaces(), window_->Images());
   };
   console_ = std::make_unique<ConsoleWindow>(*imgui_, std::move(services));
+  AddFeatureControls();
 
   // A changed option shows on every control at once, not at the next frame something draws.
   options_->AddObserver([this](GameOption) {
     if (created_) imgui_->Refresh();
   });
   menu_->SetFastbarsShown([this] { return options_->FastbarsVisible; });
+}
+
+// The controls of the gambles and of score sending on the panel and the console.
+void GameProgram::AddFeatureControls() {
+  panel_->AddGroup({"Auto DoubleUp Options", ImVec2(204, 30), ImVec2(177, 175),
+                    [this](ControlSpots&) { DrawAutoDoubleUpGroup(*gamble_); }});
+  panel_->AddGroup({"Auto Roulette Options", ImVec2(204, 207), ImVec2(177, 106),
+                    [this](ControlSpots&) { DrawAutoRouletteGroup(*gamble_); }});
+  const auto send_button = [this](const char* caption, ImVec2 size) {
+    return [this, caption, size](ControlSpots& spots) {
+      // Disabled while a score is on its way, as the menu's send items are.
+      ImGui::BeginDisabled(!ScoreSendingEnabled());
+      const bool pressed = ImGui::Button((ShownCaption(caption) + "##" + caption).c_str(), size);
+      ImGui::EndDisabled();
+      spots.Note(caption);
+      if (pressed) SendHighScores();
+    };
+  };
+  panel_->AddGroup({"Internet", ImVec2(4, 452), ImVec2(377, 41),
+                    send_button("&Send my highscores", ImVec2(141, 21))});
+  console_->AddStatisticsAction(send_button("Send Scores to Online Rankings", ImVec2(0, 0)));
+  console_->SetRoulettePage(
+      [this](ControlSpots&) { DrawRoulettePage(*gamble_, session_.Denomination); });
 }
 
 }  // namespace zolbrant

@@ -196,6 +196,7 @@ class GameProgram final : public GameCommands {
   void BuildNewBestPanel();
   void HideNewBest();
   void CreateWindows();
+  void AddFeatureControls();
   // "&Repair game" on the options panel.
   void RepairGame();
 

@@ -124,7 +124,7 @@ TEST(KillTest, FreeGamesAFlowerBonusHoldsBackAreReportedAsLeft) {
     s.FreeGamesRemaining = 0;
     s.SuspendedFreeGames = 3;
     s.WinMultiplier = 2;
-    profile.SPP();
+    profile.Save();
   }
   Player player(dir.folder, dir.store);
   Played start;
