@@ -111,9 +111,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   OpenSslDigest digest;
-  RankingService service(*store, secrets, [&digest](std::string_view text) {
-    return digest.Md5Hex(text);
-  });
+  RankingService service(*store, secrets,
+                         [&digest](std::string_view text) { return digest.Md5Hex(text); });
 
   if (options->NewSeason) {
     const Reply reply = service.NewSeason(*options->NewSeason);
@@ -132,23 +131,25 @@ int main(int argc, char** argv) {
   server.set_read_timeout(10, 0);
   server.set_write_timeout(10, 0);
   server.set_payload_max_length(4096);
-  server.Get(std::string(kSubmissionPath), [&](const httplib::Request& req, httplib::Response& res) {
-    const std::size_t question = req.target.find('?');
-    const std::string_view query =
-        question == std::string::npos ? std::string_view{} : std::string_view(req.target).substr(question + 1);
-    Send(res, service.Submit(query, req.get_header_value("Authorization")));
-  });
+  server.Get(
+      std::string(kSubmissionPath), [&](const httplib::Request& req, httplib::Response& res) {
+        const std::size_t question = req.target.find('?');
+        const std::string_view query = question == std::string::npos
+                                           ? std::string_view{}
+                                           : std::string_view(req.target).substr(question + 1);
+        Send(res, service.Submit(query, req.get_header_value("Authorization")));
+      });
   server.Get("/", [&](const httplib::Request&, httplib::Response& res) {
     Send(res, service.RankingPage());
   });
   // Runs for every status from 400 on; our own refusals already carry their reason.
-  server.set_error_handler(httplib::Server::HandlerWithResponse(
-      [](const httplib::Request&, httplib::Response& res) {
-    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    const std::string text = res.status == 404 ? "Not found.\n" : "Refused: a bad request.\n";
-    res.set_content(text, "text/plain; charset=us-ascii");
-    return httplib::Server::HandlerResponse::Handled;
-  }));
+  server.set_error_handler(
+      httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const std::string text = res.status == 404 ? "Not found.\n" : "Refused: a bad request.\n";
+        res.set_content(text, "text/plain; charset=us-ascii");
+        return httplib::Server::HandlerResponse::Handled;
+      }));
   server.set_exception_handler(
       [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         res.status = 500;

@@ -6,8 +6,8 @@
 #include "app/auto_double_up_group.h"
 #include "app/auto_roulette_group.h"
 #include "app/caption.h"
-#include "app/roulette_page.h"
 #include "app/game_program.h"
+#include "app/roulette_page.h"
 #include "bonus/zolbrant_cycle.h"
 #include "engine/failure.h"
 #include "engine/paylines.h"
@@ -264,8 +264,7 @@ void GameProgram::CreateObjects() {
   card_screen_ = std::make_unique<CardGambleScreen>(screen.Context());
   gamble_->Connect(*cycle_, *card_screen_);
   roulette_screen_ = std::make_unique<RouletteScreen>(screen.Context());
-  gamble_->ConnectRoulette(*roulette_screen_,
-                           [this] { return TimeStampText(host_.LocalNow()); });
+  gamble_->ConnectRoulette(*roulette_screen_, [this] { return TimeStampText(host_.LocalNow()); });
   gamble_->StartUp();
   ShowGambleNotices();
   const ScreenMode mode = window_->Window().Screen();

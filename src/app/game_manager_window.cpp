@@ -132,7 +132,8 @@ void GameManagerWindow::Run() {
     if (hooks_.CloseRequested) hooks_.CloseRequested();
   };
   while (open_) {
-    layer_.RunModal(host_, [this] { return !open_ || pending_ != nullptr; }, hooks);
+    layer_.RunModal(
+        host_, [this] { return !open_ || pending_ != nullptr; }, hooks);
     // Saving may ask a question, which is a modal box of its own.
     if (std::function<void()> action = std::exchange(pending_, nullptr)) {
       acting_ = true;

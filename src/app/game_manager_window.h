@@ -53,9 +53,9 @@ class GameManagerForm {
 // The game manager's window ("Game Co-ordinator"), modal over the game until closed.
 class GameManagerWindow {
  public:
-  GameManagerWindow(DesktopHost& host, ImGuiLayer& layer, Dialogs& dialogs, ImGuiLayer::ModalHooks hooks,
-                    std::string folder, std::int32_t running_game_type,
-                    std::string running_game_name);
+  GameManagerWindow(DesktopHost& host, ImGuiLayer& layer, Dialogs& dialogs,
+                    ImGuiLayer::ModalHooks hooks, std::string folder,
+                    std::int32_t running_game_type, std::string running_game_name);
   ~GameManagerWindow();
   GameManagerWindow(const GameManagerWindow&) = delete;
   GameManagerWindow& operator=(const GameManagerWindow&) = delete;

@@ -17,8 +17,8 @@ void DrawRoulettePage(const TGamble& gamble, Currency denomination) {
   constexpr int kColumns = static_cast<int>(std::tuple_size_v<RouletteHistoryRow>);
   if (!rows.empty() &&
       ImGui::BeginTable("##roulette-table", kColumns,
-                        ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg |
-                            ImGuiTableFlags_ScrollY | ImGuiTableFlags_SizingFixedFit)) {
+                        ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY |
+                            ImGuiTableFlags_SizingFixedFit)) {
     ImGui::TableSetupScrollFreeze(0, 1);
     for (const std::string& title : rows.front()) ImGui::TableSetupColumn(title.c_str());
     ImGui::TableHeadersRow();

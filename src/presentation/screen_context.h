@@ -24,7 +24,7 @@ struct ScreenContext {
   ScreenSettings Settings;
   ScreenLayout Layout;
   bool GameScreenShown = false;  // the player has left the start and menu screens
-  int ScreenWidth = 800;  // the display mode the window is on
+  int ScreenWidth = 800;         // the display mode the window is on
   int ScreenHeight = 600;
 };
 

@@ -20,8 +20,7 @@ Reply Refused(int status, const std::string& reason) {
 bool SameSecret(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char diff = 0;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
   return diff == 0;
 }
 
@@ -48,12 +47,23 @@ std::string HtmlEscape(std::string_view text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -80,9 +90,8 @@ Reply RankingService::Submit(std::string_view query, std::string_view authorizat
     if (s.Token < season.Number) {
       return Reply{200, "TOKENUPDATE " + std::to_string(season.Number) + "*" + season.Text};
     }
-    const ScoreEntry entry{s.AccountCode,  s.GameCode,     s.Score,
-                           s.Bet,          s.GamesPlayed,  s.MachineId,
-                           s.ComputerName, s.Installation, s.Version};
+    const ScoreEntry entry{s.AccountCode, s.GameCode,     s.Score,        s.Bet,    s.GamesPlayed,
+                           s.MachineId,   s.ComputerName, s.Installation, s.Version};
     return Reply{200, Sentence(s, store_.Submit(entry, season.Number))};
   } catch (const std::exception&) {
     return Reply{500, "The ranking could not be stored, please try again later.\n"};
@@ -106,8 +115,8 @@ Reply RankingService::RankingPage() {
               "</h2>\n<table><tr><th>Rank</th><th>Player</th><th>Score</th></tr>\n";
       for (const RankingRow& row : store_.Top(game, season.Number, kPageRows)) {
         page += "<tr><td class=\"n\">" + std::to_string(row.Rank) + "</td><td>" +
-                HtmlEscape(row.AccountCode) + "</td><td class=\"n\">" +
-                std::to_string(row.Score) + "</td></tr>\n";
+                HtmlEscape(row.AccountCode) + "</td><td class=\"n\">" + std::to_string(row.Score) +
+                "</td></tr>\n";
       }
       page += "</table>\n";
     }
@@ -119,12 +128,14 @@ Reply RankingService::RankingPage() {
 }
 
 Reply RankingService::NewSeason(const std::string& text) {
-  const bool fits = !text.empty() && text.size() <= kTokenTextMax &&
-                    std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  const bool fits =
+      !text.empty() && text.size() <= kTokenTextMax &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
   if (!fits) return Refused(400, "a season text is 1 to 45 printable ASCII characters");
   try {
     const Season season = store_.StartSeason(text);
-    return Reply{200, "Season " + std::to_string(season.Number) + " started: " + season.Text + "\n"};
+    return Reply{200,
+                 "Season " + std::to_string(season.Number) + " started: " + season.Text + "\n"};
   } catch (const std::exception& e) {
     return Reply{500, std::string("The season could not be started: ") + e.what() + "\n"};
   }

@@ -25,9 +25,9 @@ struct ScoreEntry {
 };
 
 struct SubmitOutcome {
-  bool Improved = false;   // the score is now the account's best
-  std::int64_t Best = 0;   // the account's best after the submission
-  std::int64_t Rank = 0;   // of that best, 1 the top
+  bool Improved = false;  // the score is now the account's best
+  std::int64_t Best = 0;  // the account's best after the submission
+  std::int64_t Rank = 0;  // of that best, 1 the top
   std::int64_t Players = 0;
 };
 
@@ -52,8 +52,7 @@ class RankingStore {
   virtual SubmitOutcome Submit(const ScoreEntry& entry, std::int32_t season) = 0;
   // The games with scores in season, and the best limit scores of one of them.
   virtual std::vector<std::string> Games(std::int32_t season) = 0;
-  virtual std::vector<RankingRow> Top(const std::string& game, std::int32_t season,
-                                      int limit) = 0;
+  virtual std::vector<RankingRow> Top(const std::string& game, std::int32_t season, int limit) = 0;
 };
 
 }  // namespace zolbrant::rankings

@@ -9,8 +9,8 @@
 namespace zolbrant::rankings {
 namespace {
 
-constexpr std::array<std::string_view, 14> kFieldNames = {
-    "GRC", "S", "GT", "RC", "GV", "SC", "BET", "GP", "H", "TV", "GC", "N", "SP", "C5"};
+constexpr std::array<std::string_view, 14> kFieldNames = {"GRC", "S", "GT", "RC", "GV", "SC", "BET",
+                                                          "GP",  "H", "TV", "GC", "N",  "SP", "C5"};
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -11,21 +11,21 @@ inline constexpr std::size_t kMaxQueryLength = 2048;
 
 // One score as the game sends it, every field checked for form and range.
 struct Submission {
-  std::string AccountCode;   // GRC
-  std::string ScoreText;     // S: the score as sent, digits only
-  std::int64_t Score = 0;    //    and its value, 1 .. 999,999,999,999,999
-  std::string GameCode;      // GT
-  std::int32_t ReelCount = 0;  // RC
-  std::string Version;       // GV
-  std::string ScoreCheck;    // SC
-  std::int32_t Bet = 0;      // BET
-  std::int64_t GamesPlayed = 0;  // GP
-  std::string MachineId;     // H
-  std::int32_t Token = 0;    // TV: the season the score was made in
-  std::string FormatCode;    // GC
-  std::string ComputerName;  // N
+  std::string AccountCode;        // GRC
+  std::string ScoreText;          // S: the score as sent, digits only
+  std::int64_t Score = 0;         //    and its value, 1 .. 999,999,999,999,999
+  std::string GameCode;           // GT
+  std::int32_t ReelCount = 0;     // RC
+  std::string Version;            // GV
+  std::string ScoreCheck;         // SC
+  std::int32_t Bet = 0;           // BET
+  std::int64_t GamesPlayed = 0;   // GP
+  std::string MachineId;          // H
+  std::int32_t Token = 0;         // TV: the season the score was made in
+  std::string FormatCode;         // GC
+  std::string ComputerName;       // N
   std::int32_t Installation = 0;  // SP
-  std::string RecordCheck;   // C5
+  std::string RecordCheck;        // C5
 };
 
 struct ParsedSubmission {

@@ -44,8 +44,8 @@ struct ScoreSenderHooks {
 // out at a time; the reply comes back on the game's thread through the HTTP client.
 class ScoreSender {
  public:
-  ScoreSender(GameSession& session, THighScores& scores, RankingAccount& account,
-              HttpClient& http, Dialogs& dialogs, Digest& digest, ScoreSenderHooks hooks);
+  ScoreSender(GameSession& session, THighScores& scores, RankingAccount& account, HttpClient& http,
+              Dialogs& dialogs, Digest& digest, ScoreSenderHooks hooks);
 
   // The whole submission from a send control or key: refusals, the account code, the request.
   void Send();

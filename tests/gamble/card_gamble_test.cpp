@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/cycle_fixture.h"
 #include "bonus/zolbrant_cycle.h"
+#include "engine/cycle_fixture.h"
 #include "gamble/gamble.h"
 
 namespace zolbrant::testing {
@@ -61,7 +61,8 @@ struct GambleFixture {
       }
       LandWindow(s, next);
     };
-    cycle = std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble, options);
+    cycle =
+        std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble, options);
     gamble.Connect(*cycle, view);
   }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/cycle_fixture.h"
 #include "bonus/zolbrant_cycle.h"
+#include "engine/cycle_fixture.h"
 #include "gamble/gamble.h"
 #include "gamble/roulette_history.h"
 

@@ -37,11 +37,11 @@ TEST(MainMenuTest, CaptionsAreTheGamesOwn) {
               ElementsAre("&View Paytable", "-", "&Show Paylines 1 - 5 ",
                           "S&how Paylines 6 - 10           ", "Sho&w Paylines 11 - 15     ",
                           "Show &Paylines 16 - 20", "Show All Paylin&es"));
-  EXPECT_THAT(ItemCaptions(menus[2]),
-              ElementsAre("&Game History and Settings", "Roulette Statistics",
-                          "View my top 10 highscores", "-", "Play in Ultrafast Plus Mode",
-                          "Wincounter On", "Show Fastbars Left and Right of Screen",
-                          "&Hide Game Menus"));
+  EXPECT_THAT(
+      ItemCaptions(menus[2]),
+      ElementsAre("&Game History and Settings", "Roulette Statistics", "View my top 10 highscores",
+                  "-", "Play in Ultrafast Plus Mode", "Wincounter On",
+                  "Show Fastbars Left and Right of Screen", "&Hide Game Menus"));
   EXPECT_THAT(ItemCaptions(menus[3]), ElementsAre("&Send my high scores to online rankings     "));
   EXPECT_THAT(ItemCaptions(menus[4]),
               ElementsAre("Game Help", "-", "&About Quorvex \xC2\xAE [v.18.020708]"));

@@ -24,9 +24,9 @@ class RankingServiceTest : public testing::Test {
     session.BestGameWin = score;
     session.BestGameWinToken = token;
     session.BestGameWinCheck = digest.Md5Hex(WinText(score) + secrets.Salt1);
-    SubmissionFields fields = BuildSubmissionFields(
-        session, ChooseRecord(session), SubmissionIdentity{account, "123456", "box", 4321},
-        secrets, digest);
+    SubmissionFields fields =
+        BuildSubmissionFields(session, ChooseRecord(session),
+                              SubmissionIdentity{account, "123456", "box", 4321}, secrets, digest);
     fields[2].second = game;
     return SubmissionQuery(fields);
   }
@@ -78,7 +78,8 @@ TEST_F(RankingServiceTest, ANewSeasonSendsOlderGamesAnUpdate) {
 TEST_F(RankingServiceTest, ForgedAndHostileRequestsAreRefusedAndChangeNothing) {
   Submit(Query("anna", 500));
   std::string wrong_sc = Query("anna", 900);
-  wrong_sc.replace(wrong_sc.find("&&SC=") + 5, 1, wrong_sc[wrong_sc.find("&&SC=") + 5] == 'a' ? "b" : "a");
+  wrong_sc.replace(wrong_sc.find("&&SC=") + 5, 1,
+                   wrong_sc[wrong_sc.find("&&SC=") + 5] == 'a' ? "b" : "a");
   std::string csi = Query("anna", 900);
   csi.replace(csi.find("&&C5=") + 5, 34, "CSI");
   const std::string other_account = [&] {  // a score check made for another account

@@ -44,8 +44,7 @@ class ScoreSenderTest : public testing::Test {
   ScoreSenderTest() {
     session.GameFolder = "/nonexistent-zolbrant-folder/game";
     scores = std::make_unique<THighScores>(
-        session,
-        HighScoresServices{store, dialogs, digest, [] { return 45000.0; }, [] {}},
+        session, HighScoresServices{store, dialogs, digest, [] { return 45000.0; }, [] {}},
         DefaultRankingConfig());
     account.SetAccountCode("player.one");
     session.BestGameWin = 500;
@@ -55,8 +54,12 @@ class ScoreSenderTest : public testing::Test {
     hooks.EnableSendControls = [this](bool on) { controls.push_back(on); };
     hooks.SendingStarted = [this] { events.push_back("started"); };
     hooks.ScoreAnswered = [this] { events.push_back("answered"); };
-    hooks.PlayWave = [this](std::string_view name) { sounds.push_back("wave " + std::string(name)); };
-    hooks.PlayFile = [this](std::string_view name) { sounds.push_back("file " + std::string(name)); };
+    hooks.PlayWave = [this](std::string_view name) {
+      sounds.push_back("wave " + std::string(name));
+    };
+    hooks.PlayFile = [this](std::string_view name) {
+      sounds.push_back("file " + std::string(name));
+    };
     hooks.FileExists = [this](std::string_view) { return thyname_exists; };
     hooks.Wait = [this](int ms) { sounds.push_back("wait " + std::to_string(ms)); };
     hooks.Identity = [] { return SubmissionIdentity{"", "123456", "box", 0}; };
@@ -122,7 +125,8 @@ TEST_F(ScoreSenderTest, ARequestDisablesTheControlsUntilItsReplyIsShown) {
   EXPECT_EQ(controls, (std::vector<bool>{false, true}));
   EXPECT_EQ(events, (std::vector<std::string>{"started", "answered"}));
   EXPECT_EQ(sounds, (std::vector<std::string>{"wave Transmitting", "file voice/hs-accepted.ogg"}));
-  EXPECT_EQ(Texts().back(), "Your score of 500 is a new ranking: number 2 of 3 players this season.");
+  EXPECT_EQ(Texts().back(),
+            "Your score of 500 is a new ranking: number 2 of 3 players this season.");
 }
 
 TEST_F(ScoreSenderTest, TheVoiceAnswersOnlyWithGreetingsOn) {
@@ -136,7 +140,9 @@ TEST_F(ScoreSenderTest, TheVoiceAnswersOnlyWithGreetingsOn) {
       {false, true, "a new ranking", {}},
       {true, false, "has already been recorded", {"wave Transmitting", "wave Rejected"}},
       {true, false, "is ranked number 1 in", {"wave Transmitting", "file voice/wow.ogg"}},
-      {true, true, "a new ranking",
+      {true,
+       true,
+       "a new ranking",
        {"wave Transmitting", "file voice/nice win.ogg", "wait 1275", "file voice/thyname.ogg"}},
   };
   for (const Case& c : cases) {
@@ -217,7 +223,8 @@ TEST(RankingAccount, TheInstallationNumberIsDrawnOnceAndCodesFollowTheRule) {
   EXPECT_EQ(account.InstallationNumber(), 2468);
   EXPECT_EQ(RankingAccount(store, [] { return 1111; }).InstallationNumber(), 2468);
   EXPECT_EQ(draws, 1);
-  for (const char* bad : {"", "a b", "tab\t", "x&y", "\xc3\xa9"}) EXPECT_FALSE(IsValidAccountCode(bad)) << bad;
+  for (const char* bad : {"", "a b", "tab\t", "x&y", "\xc3\xa9"})
+    EXPECT_FALSE(IsValidAccountCode(bad)) << bad;
   EXPECT_FALSE(IsValidAccountCode(std::string(41, 'a')));
   EXPECT_TRUE(IsValidAccountCode(std::string(40, 'a')));
   EXPECT_TRUE(IsValidAccountCode("me@home.net_1-2"));

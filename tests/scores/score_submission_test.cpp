@@ -77,9 +77,10 @@ TEST(ChooseRecord, RoundsAndJudgesTheScore) {
     const char* text;
     bool positive;
   };
-  for (const Case& c : {Case{0, "0", false}, Case{0.4, "0", false}, Case{-3, "-3", false},
-                        Case{0.5, "1", true}, Case{2.5, "3", true}, Case{1e20, "100000000000000000000", true},
-                        Case{std::numeric_limits<double>::quiet_NaN(), "0", false}}) {
+  for (const Case& c :
+       {Case{0, "0", false}, Case{0.4, "0", false}, Case{-3, "-3", false}, Case{0.5, "1", true},
+        Case{2.5, "3", true}, Case{1e20, "100000000000000000000", true},
+        Case{std::numeric_limits<double>::quiet_NaN(), "0", false}}) {
     GameSession session;
     session.BestGameWin = session.BestFeatureWin = c.win;
     const ChosenRecord record = ChooseRecord(session);
