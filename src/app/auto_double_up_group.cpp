@@ -6,8 +6,6 @@ namespace zolbrant {
 
 void DrawAutoDoubleUpGroup(TGamble& gamble) {
   ImGui::PushID(kAutoDoubleUpGroupTitle);
-  ImGui::TextUnformatted(kAutoDoubleUpGroupTitle);
-  ImGui::Separator();
   for (const AutoDoubleUpChoice& choice : kAutoDoubleUpChoices) {
     if (ImGui::RadioButton(choice.Caption, gamble.DoubleUpAutoPick() == choice.Pick)) {
       gamble.SetDoubleUpAutoPick(choice.Pick);

@@ -22,8 +22,8 @@ inline constexpr std::array<AutoDoubleUpChoice, 7> kAutoDoubleUpChoices = {{
     {"Always Choose Spades", 0},
 }};
 
-// Draws the group inside the current ImGui window: the stored pick is the checked button, and
-// a click stores the clicked one at once. For the options panel.
+// Draws the group's buttons inside its frame (the caller draws the frame and its title): the
+// stored pick is the checked button, and a click stores the clicked one at once.
 void DrawAutoDoubleUpGroup(TGamble& gamble);
 
 }  // namespace zolbrant

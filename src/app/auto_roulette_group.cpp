@@ -15,8 +15,6 @@ void DrawAutoRouletteGroup(TGamble& gamble) {
           ? record.AutoRouletteChoice
           : 0;
   ImGui::PushID(kAutoRouletteGroupTitle);
-  ImGui::TextUnformatted(kAutoRouletteGroupTitle);
-  ImGui::Separator();
   bool checked = on;
   if (ImGui::Checkbox(kAutoRouletteCheckCaption, &checked)) {
     gamble.SetAutoRoulette(selection, checked);
