@@ -78,8 +78,8 @@ class GameProgram::Services final : public GameServices {
   void BetTaken(double bet) override { Tell(&GameServices::BetTaken, bet); }
   void FreeGamesAwarded(int count) override { Tell(&GameServices::FreeGamesAwarded, count); }
   void FreeGamePlayed() override { Tell(&GameServices::FreeGamePlayed); }
-  void WinGambled(double stake, double result) override {
-    Tell(&GameServices::WinGambled, stake, result);
+  void WinGambled(GambleKind kind, double stake, double result) override {
+    Tell(&GameServices::WinGambled, kind, stake, result);
   }
 
  private:
@@ -108,7 +108,7 @@ bool GameProgram::FormCreate() {
       ShowStartupError(text, caption);
     }
   };
-  SetTextFormat(UserLocaleTextFormat());
+  SetTextFormat(setup_.FixedTextFormat ? TextFormat{} : UserLocaleTextFormat());
 
   // 1. The machine-wide settings; they decide whether the display is switched.
   if (setup_.Store != nullptr) {
@@ -185,7 +185,7 @@ bool GameProgram::FormCreate() {
     return false;
   }
   TraceStartup("window-opened");
-  imgui_->Attach(window_->Surfaces());
+  imgui_->Attach(window_->Surfaces(), host_);
   modal_hooks_ =
       ImGuiLayer::ModalHooks{[this] { host_.RequestQuit(); },
                              [this](const SDL_Event& event) { HandleWindowEvent(event); }};

@@ -66,6 +66,9 @@ struct ProgramSetup {
   std::function<void()> Closing;
   // Also told when each paid game starts and ends (test and measuring tools); null: nobody.
   GameServices* GameWatcher = nullptr;
+  // The game's own number format rather than the player's locale (replays that must give the
+  // same files on every machine).
+  bool FixedTextFormat = false;
   // Shows the help page; null: the desktop's browser.
   std::function<void(const std::string& path)> OpenHelpPage;
   // Shows an error from before the window exists; null: the system's message box.

@@ -124,12 +124,13 @@ ImGuiLayer::~ImGuiLayer() {
   ImGui::DestroyContext();
 }
 
-void ImGuiLayer::Attach(Canvas& canvas) {
+void ImGuiLayer::Attach(Canvas& canvas, const Host& clock) {
   if (canvas_ != nullptr) return;
   canvas_ = &canvas;
+  clock_ = &clock;
   renderer_ready_ = ImGui_ImplSDLRenderer_Init(canvas.Renderer());
   overlay_ = canvas.AddOverlay([this](Canvas&) { Frame(); });
-  last_frame_ = SDL_GetPerformanceCounter();
+  last_frame_ms_ = clock.NowMs();
 }
 
 int ImGuiLayer::MenuBarHeight() const {
@@ -158,6 +159,10 @@ bool ImGuiLayer::OverPanels(float x, float y) const {
 
 void ImGuiLayer::Frame() {
   if (in_frame_ || !renderer_ready_) return;
+  // Without a picture a frame only matters for the input it takes (and to a box waiting for
+  // an answer); the thousands of frames of a replayed spin skip it.
+  if (!canvas_->Drawing() && !input_since_frame_ && modal_depth_ == 0) return;
+  input_since_frame_ = false;
   if (!AnyVisible()) {
     wants_mouse_ = wants_keyboard_ = wants_text_ = false;
     window_rects_.clear();
@@ -168,11 +173,10 @@ void ImGuiLayer::Frame() {
   const SDL_Point size = canvas_->Size(Surface::Window);
   io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
   io.DisplayFramebufferScale = ImVec2(1, 1);
-  const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double elapsed =
-      static_cast<double>(now - last_frame_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  io.DeltaTime = static_cast<float>(std::clamp(elapsed, 1e-5, 0.25));
-  last_frame_ = now;
+  const std::int64_t now = clock_->NowMs();
+  const double elapsed = static_cast<double>(now - last_frame_ms_) / 1000.0;
+  io.DeltaTime = static_cast<float>(std::clamp(elapsed, 1e-3, 0.25));
+  last_frame_ms_ = now;
 
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui::NewFrame();
@@ -182,7 +186,7 @@ void ImGuiLayer::Frame() {
     if (!entry.panel.Visible || entry.panel.Visible()) entry.panel.Build();
   }
   ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  if (canvas_->Drawing()) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 
   wants_mouse_ = io.WantCaptureMouse;
   wants_keyboard_ = io.WantCaptureKeyboard;
@@ -215,6 +219,7 @@ void ImGuiLayer::RunPosted() {
 
 bool ImGuiLayer::Feed(const SDL_Event& event) {
   ImGuiIO& io = ImGui::GetIO();
+  input_since_frame_ = true;
   switch (event.type) {
     case SDL_MOUSEMOTION: {
       const float x = static_cast<float>(event.motion.x);

@@ -36,8 +36,8 @@ class ImGuiLayer {
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-  // Starts drawing on the canvas's renderer as its last overlay.
-  void Attach(Canvas& canvas);
+  // Starts drawing on the canvas's renderer as its last overlay; ImGui's time is the host's.
+  void Attach(Canvas& canvas, const Host& clock);
 
   int AddPanel(Panel panel);
   void RemovePanel(int handle);
@@ -79,8 +79,10 @@ class ImGuiLayer {
   int next_panel_ = 1;
   std::deque<std::function<void()>> posted_;
   bool in_frame_ = false;
+  bool input_since_frame_ = false;
   int modal_depth_ = 0;
-  std::uint64_t last_frame_ = 0;
+  const Host* clock_ = nullptr;
+  std::int64_t last_frame_ms_ = 0;
   // What the last frame said: ImGui wants the mouse or the keyboard, and where its windows are.
   bool wants_mouse_ = false;
   bool wants_keyboard_ = false;

@@ -3,6 +3,8 @@
 
 namespace zolbrant {
 
+enum class GambleKind { Card, Roulette };
+
 // What the best-win check asks of the main window afterwards.
 struct BestWinOutcome {
   bool NewBest = false;        // show the new-best indicator
@@ -43,7 +45,7 @@ class GameServices {
   // A step of a game failed and the game went on without it (see RunSurvivingFailure).
   virtual void ReportFailure(std::string_view /*what*/) {}
   // A gamble settled: the win on the meter went from stake to result.
-  virtual void WinGambled(double /*stake*/, double /*result*/) {}
+  virtual void WinGambled(GambleKind /*kind*/, double /*stake*/, double /*result*/) {}
 };
 
 // Where the card and roulette gamble join the game cycle. The default does nothing visible:

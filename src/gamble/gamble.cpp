@@ -199,7 +199,7 @@ void TGamble::DrawCard() {
     session_.CurrentWin = 0;
     session_.DisplayedWin = 0;
   }
-  cycle_->services().WinGambled(stake, session_.CurrentWin);
+  cycle_->services().WinGambled(GambleKind::Card, stake, session_.CurrentWin);
   cycle_->services().SaveProfile();
   DrawCardHistory();
   cycle_->clock().ProcessMessages();
@@ -432,7 +432,7 @@ void TGamble::RecordSpin() {
   StakeAmount = session_.CurrentWin;
   session_.CurrentWin = outcome_.Won ? session_.CurrentWin * outcome_.Multiplier : 0;
   ResultAmount = session_.CurrentWin;
-  cycle_->services().WinGambled(StakeAmount, ResultAmount);
+  cycle_->services().WinGambled(GambleKind::Roulette, StakeAmount, ResultAmount);
   cycle_->services().SaveProfile();
   CountRouletteSpin(Record.Counters, BetCode, DrawnCode, outcome_.Won);
   PushRecentSpin(Record, DrawnCode, BetCode);

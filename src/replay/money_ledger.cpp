@@ -87,7 +87,8 @@ void MoneyLedger::FreeGamePlayed() {
   ++free_played_;
 }
 
-void MoneyLedger::WinGambled(double stake, double result) {
+void MoneyLedger::WinGambled(GambleKind kind, double stake, double result) {
+  ++(kind == GambleKind::Card ? card_gambles_ : roulette_spins_);
   if (!Same(session_.CurrentWin, result)) {
     Break("a gamble reported a win of " + Amount(result) + " but the meter holds " +
           Amount(session_.CurrentWin));

@@ -27,7 +27,7 @@ class MoneyLedger final : public GameServices {
   void FreeGamesAwarded(int count) override;
   void FreeGamePlayed() override;
   // A gamble moves the win on the meter, between games or at the end of a feature.
-  void WinGambled(double stake, double result) override;
+  void WinGambled(GambleKind kind, double stake, double result) override;
   void FreeGamesStarting() override { ++features_; }
   void FlowerBonusStarting() override { ++flower_bonuses_; }
 
@@ -43,6 +43,8 @@ class MoneyLedger final : public GameServices {
   std::int64_t FreeGamesPlayedCount() const { return free_played_; }
   std::int64_t Features() const { return features_; }
   std::int64_t FlowerBonuses() const { return flower_bonuses_; }
+  std::int64_t CardGambles() const { return card_gambles_; }
+  std::int64_t RouletteSpins() const { return roulette_spins_; }
 
  private:
   double Money() const;
@@ -70,6 +72,8 @@ class MoneyLedger final : public GameServices {
   std::int64_t free_played_ = 0;
   std::int64_t features_ = 0;
   std::int64_t flower_bonuses_ = 0;
+  std::int64_t card_gambles_ = 0;
+  std::int64_t roulette_spins_ = 0;
 };
 
 }  // namespace zolbrant

@@ -46,6 +46,8 @@ std::string FormatReplaySummary(const ReplaySummary& s, bool json) {
       {"free_games_played", std::to_string(s.FreeGamesPlayed)},
       {"features", std::to_string(s.Features)},
       {"flower_bonuses", std::to_string(s.FlowerBonuses)},
+      {"card_gambles", std::to_string(s.CardGambles)},
+      {"roulette_spins", std::to_string(s.RouletteSpins)},
       {"virtual_ms", std::to_string(s.VirtualMs)},
   };
   std::string out = json ? "{" : "";

@@ -16,6 +16,8 @@ struct ReplaySummary {
   std::int64_t FreeGamesPlayed = 0;
   std::int64_t Features = 0;
   std::int64_t FlowerBonuses = 0;
+  std::int64_t CardGambles = 0;
+  std::int64_t RouletteSpins = 0;
   std::int64_t VirtualMs = 0;
   std::string Ledger = "ok";
 };

@@ -8,6 +8,7 @@
 
 #include "platform/headless/virtual_host.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/virtual_clock.h"
 
 namespace zolbrant {
 namespace {
@@ -20,6 +21,31 @@ struct VirtualHostKind {
 struct DesktopHostKind {
   using HostType = DesktopHost;
   static void Quit(DesktopHost& host) { host.RequestQuit(); }
+};
+
+// The desktop host on a replay's virtual clock: time moves only when the host waits.
+class DesktopHostOnVirtualClock final : public Host {
+ public:
+  std::int64_t NowMs() const override { return host_.NowMs(); }
+  LocalTime LocalNow() const override { return host_.LocalNow(); }
+  std::uint64_t ClockSeed() const override { return host_.ClockSeed(); }
+  void Sleep(int ms) override { host_.Sleep(ms); }
+  void SetTimerHandler(GameTimer timer, std::function<void()> handler) override {
+    host_.SetTimerHandler(timer, std::move(handler));
+  }
+  void SetTimerInterval(GameTimer timer, int ms) override { host_.SetTimerInterval(timer, ms); }
+  void EnableTimer(GameTimer timer, bool enabled) override { host_.EnableTimer(timer, enabled); }
+  bool TimerEnabled(GameTimer timer) const override { return host_.TimerEnabled(timer); }
+  void PumpMessages(bool block) override { host_.PumpMessages(block); }
+  void RequestQuit() { host_.RequestQuit(); }
+
+ private:
+  VirtualClock clock_{LocalTime{2026, 1, 1, 12, 0, 0}, 1};
+  DesktopHost host_{clock_};
+};
+struct ReplayHostKind {
+  using HostType = DesktopHostOnVirtualClock;
+  static void Quit(DesktopHostOnVirtualClock& host) { host.RequestQuit(); }
 };
 
 template <typename Kind>
@@ -37,7 +63,7 @@ class HostContract : public ::testing::Test {
   typename Kind::HostType host_;
 };
 
-using HostKinds = ::testing::Types<VirtualHostKind, DesktopHostKind>;
+using HostKinds = ::testing::Types<VirtualHostKind, DesktopHostKind, ReplayHostKind>;
 TYPED_TEST_SUITE(HostContract, HostKinds);
 
 TYPED_TEST(HostContract, TimersFireOnlyWhileEnabledAndOnlyFromInsideAPump) {

@@ -57,7 +57,7 @@ class MoneyBooks final : public GameServices {
 
   // A card or a roulette spin moved the win on the meter. Inside a game (the automatic gamble
   // at the end of the free games) the game's end counts the meter as it leaves it.
-  void WinGambled(double stake, double result) override {
+  void WinGambled(GambleKind /*kind*/, double stake, double result) override {
     if (running_ == 0) wins_ += result - stake;
   }
 

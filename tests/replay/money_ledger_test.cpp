@@ -45,17 +45,17 @@ TEST_F(LedgerFixture, GamblesMoveTheWinInTheAccount) {
   PlayGame(100);
   // A card won between games, then one lost.
   s.CurrentWin = 200;
-  ledger.WinGambled(100, 200);
+  ledger.WinGambled(GambleKind::Card, 100, 200);
   PlayGame(50);
   s.CurrentWin = 0;
-  ledger.WinGambled(50, 0);
+  ledger.WinGambled(GambleKind::Card, 50, 0);
   // The automatic double-up at the end of a feature, inside the game.
   ledger.PaidGameStarting();
   s.Credits -= 40;
   ledger.BetTaken(40);
   s.CurrentWin = 300;
   s.CurrentWin = 1200;
-  ledger.WinGambled(300, 1200);
+  ledger.WinGambled(GambleKind::Card, 300, 1200);
   ledger.PaidGameEnded();
   ledger.Close();
   EXPECT_EQ(ledger.Verdict(), "ok");
@@ -66,7 +66,7 @@ TEST_F(LedgerFixture, GamblesMoveTheWinInTheAccount) {
   MoneyLedger other{s};
   other.Open();
   s.CurrentWin = 10;
-  other.WinGambled(1200, 2400);
+  other.WinGambled(GambleKind::Card, 1200, 2400);
   EXPECT_NE(other.Verdict(), "ok");
 }
 

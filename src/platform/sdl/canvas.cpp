@@ -82,6 +82,7 @@ SDL_Point Canvas::Size(Surface surface) const {
 }
 
 bool Canvas::Select(Surface surface) {
+  if (!drawing_) return false;
   switch (surface) {
     case Surface::Main:
       main_changed_ = true;
@@ -197,7 +198,7 @@ void Canvas::DropTextPictures() {
 
 void Canvas::Text(Surface surface, const FontSpec& font, Colour colour, int x, int y,
                   std::string_view text) {
-  if (text.empty()) return;
+  if (text.empty() || !drawing_) return;
   int w = 0;
   int h = 0;
   SDL_Texture* picture = TextPicture(font, colour, text, &w, &h);
@@ -358,6 +359,13 @@ SDL_Texture* Canvas::Backdrop(SDL_Point size) {
 }
 
 void Canvas::Compose() {
+  if (!drawing_) {
+    // The overlays still run: the menus and boxes among them take their input there.
+    composing_ = true;
+    for (const OverlayEntry& overlay : overlays_) overlay.draw(*this);
+    composing_ = false;
+    return;
+  }
   const SDL_Rect area = DrawingArea();
   SDL_Texture* backdrop = Backdrop(SDL_Point{area.w, area.h});
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -382,7 +390,7 @@ void Canvas::Compose() {
 
 void Canvas::Present(Surface surface) {
   Compose();
-  SDL_RenderPresent(renderer_);
+  if (drawing_) SDL_RenderPresent(renderer_);
   if (++frames_presented_ == 1) TraceStartup("first-frame");
   if (!paced_ || (surface == Surface::Reel && !reel_blank_wait_)) {
     pacer_.Reset();
@@ -400,7 +408,7 @@ void Canvas::SetReelVerticalBlankWait(bool wait) {
 
 void Canvas::Refresh() {
   Compose();
-  SDL_RenderPresent(renderer_);
+  if (drawing_) SDL_RenderPresent(renderer_);
   if (++frames_presented_ == 1) TraceStartup("first-frame");
 }
 

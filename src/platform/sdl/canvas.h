@@ -120,6 +120,10 @@ class Canvas {
   // Off: presents never wait (tests that draw hundreds of frames).
   void SetPaced(bool paced) { paced_ = paced; }
   FramePacer& Pacer() { return pacer_; }
+  // Off: nothing is drawn or shown; frames are still composed (overlays run), counted and
+  // paced. A replay plays thousands of games this way in seconds.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
+  bool Drawing() const { return drawing_; }
   std::int64_t FramesPresented() const { return frames_presented_; }
 
   // --- Lost surfaces ----------------------------------------------------------------------
@@ -164,6 +168,7 @@ class Canvas {
   bool reel_blank_wait_ = true;
   bool composing_ = false;
   bool paced_ = true;
+  bool drawing_ = true;
   std::int64_t frames_presented_ = 0;
   struct OverlayEntry {
     int handle;

@@ -9,11 +9,11 @@
 
 namespace zolbrant {
 
-std::int64_t DesktopHost::NowMs() const {
+std::int64_t WallClock::NowMs() const {
   return static_cast<std::int64_t>(SDL_GetTicks64());
 }
 
-LocalTime DesktopHost::LocalNow() const {
+LocalTime WallClock::LocalNow() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -21,13 +21,46 @@ LocalTime DesktopHost::LocalNow() const {
                    local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-std::uint64_t DesktopHost::ClockSeed() const {
+std::uint64_t WallClock::ClockSeed() const {
   return static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-void DesktopHost::Sleep(int ms) {
+void WallClock::Sleep(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void WallClock::AwaitEvent(int timeout_ms) {
+  // Without an event to fill, SDL only waits; the event stays queued for the poll after.
+  if (timeout_ms < 0) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    SDL_WaitEventTimeout(nullptr, timeout_ms);
+  }
+}
+
+std::int64_t DesktopHost::NowMs() const {
+  return clock_.NowMs();
+}
+
+LocalTime DesktopHost::LocalNow() const {
+  return clock_.LocalNow();
+}
+
+std::uint64_t DesktopHost::ClockSeed() const {
+  return clock_.ClockSeed();
+}
+
+void DesktopHost::Sleep(int ms) {
+  clock_.Sleep(ms);
+}
+
+bool DesktopHost::NextEvent(SDL_Event& event, bool block, int timeout_ms) {
+  clock_.BeforePump();
+  if (SDL_PollEvent(&event) == 1) return true;
+  if (!block) return false;
+  clock_.AwaitEvent(timeout_ms);
+  return SDL_PollEvent(&event) == 1;
 }
 
 void DesktopHost::SetTimerHandler(GameTimer timer, std::function<void()> handler) {
@@ -84,7 +117,7 @@ DesktopHost::ModalScope::~ModalScope() {
 
 void DesktopHost::PumpModal(bool block) {
   SDL_Event event;
-  if ((block ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 1) {
+  if (!NextEvent(event, block, -1)) {
     if (!block) return;
     // The event queue failed: nothing can answer the box any more, so it is told the window
     // is closing, as when the player closes it.
@@ -103,18 +136,8 @@ void DesktopHost::PumpMessages(bool block) {
   }
   if (quit_ && !shutting_down_) throw zolbrant::QuitRequested();
   SDL_Event event;
-  bool have_event = false;
-  if (block && !shutting_down_) {
-    have_event = SDL_PollEvent(&event) == 1;
-    if (!have_event) {
-      const int timeout = MsUntilNextTimer();
-      // Nothing scheduled: sleep until input arrives. SDL wakes the wait for window events.
-      have_event =
-          (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) == 1;
-    }
-  } else {
-    have_event = SDL_PollEvent(&event) == 1;
-  }
+  // With nothing scheduled, sleep until input arrives. SDL wakes the wait for window events.
+  bool have_event = NextEvent(event, block && !shutting_down_, MsUntilNextTimer());
   while (have_event) {
     Dispatch(event);
     if (quit_ && !shutting_down_) break;

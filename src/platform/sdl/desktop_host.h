@@ -10,6 +10,32 @@
 
 namespace zolbrant {
 
+// Where the desktop host's time comes from and how it waits for input: the wall clock and SDL's
+// own wait for the player on the desktop; a replay puts a virtual clock and its script here.
+class HostClock {
+ public:
+  virtual ~HostClock() = default;
+  virtual std::int64_t NowMs() const = 0;
+  virtual LocalTime LocalNow() const = 0;
+  virtual std::uint64_t ClockSeed() const = 0;
+  virtual void Sleep(int ms) = 0;
+  // Called as every pump starts, so that input which is due can be queued first.
+  virtual void BeforePump() {}
+  // Nothing is queued: returns once an event is queued or timeout_ms have passed (-1: no
+  // limit), or when waiting failed.
+  virtual void AwaitEvent(int timeout_ms) = 0;
+};
+
+// The player's own clock and calendar, and SDL's wait for events.
+class WallClock final : public HostClock {
+ public:
+  std::int64_t NowMs() const override;
+  LocalTime LocalNow() const override;
+  std::uint64_t ClockSeed() const override;
+  void Sleep(int ms) override;
+  void AwaitEvent(int timeout_ms) override;
+};
+
 // The host of the desktop program: SDL events and the game's four timers on one thread. A
 // blocking pump sleeps in SDL_WaitEventTimeout until input arrives or the next timer is due,
 // so a waiting or idle game uses next to no CPU. Events go to one handler, which may itself
@@ -18,7 +44,9 @@ class DesktopHost final : public Host {
  public:
   using EventHandler = std::function<void(const SDL_Event&)>;
 
-  DesktopHost() = default;
+  DesktopHost() : clock_(wall_clock_) {}
+  // Runs on another clock (a replay's virtual one), which the caller keeps.
+  explicit DesktopHost(HostClock& clock) : clock_(clock) {}
 
   void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
 
@@ -65,6 +93,11 @@ class DesktopHost final : public Host {
   void FireDueTimers();
   void PumpModal(bool block);
 
+  // Polls one event, giving the clock its turn first and, with block set, waiting for one.
+  bool NextEvent(SDL_Event& event, bool block, int timeout_ms);
+
+  WallClock wall_clock_;
+  HostClock& clock_;
   EventHandler handler_;
   std::vector<EventHandler> modal_handlers_;
   TimerTable timers_;

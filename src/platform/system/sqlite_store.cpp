@@ -128,7 +128,7 @@ std::string DefaultStorePath() {
   return data_home + "/zolbrant/store.sqlite3";
 }
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
+SqliteStore::SqliteStore(std::string path, Sync sync) : sync_(sync), path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
   sqlite3_close(db_);
@@ -155,7 +155,8 @@ sqlite3* SqliteStore::Db() const {
     // no check here.
     Exec(db, "PRAGMA journal_mode=WAL;");
     // A read-only database already has its tables; creating them is then a no-op that succeeds.
-    if (Exec(db, "PRAGMA synchronous=FULL;") && Exec(db, kSchema) && Sound(db)) {
+    if (Exec(db, sync_ == Sync::Durable ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=OFF;") &&
+        Exec(db, kSchema) && Sound(db)) {
       db_ = db;
       return db_;
     }

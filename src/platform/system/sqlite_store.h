@@ -17,7 +17,11 @@ std::string DefaultStorePath();
 // picked up; a read-only database still serves reads.
 class SqliteStore final : public KeyedStore {
  public:
-  explicit SqliteStore(std::string path = DefaultStorePath());
+  // Durable: every commit is synced, so a power cut keeps it. CrashSafe: nothing is synced; a
+  // crash of the program still keeps every commit whole (replays, which are made again at will).
+  enum class Sync { Durable, CrashSafe };
+
+  explicit SqliteStore(std::string path = DefaultStorePath(), Sync sync = Sync::Durable);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -46,6 +50,7 @@ class SqliteStore final : public KeyedStore {
  private:
   sqlite3* Db() const;
 
+  Sync sync_ = Sync::Durable;
   std::string path_;
   mutable sqlite3* db_ = nullptr;
 };
