@@ -55,7 +55,7 @@ struct ModalDialogs::Box {
   std::optional<DialogChoice> Answer;
 };
 
-ModalDialogs::ModalDialogs(DesktopHost& host, ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks)
+ModalDialogs::ModalDialogs(ProgramHost& host, ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks)
     : host_(host), layer_(layer), hooks_(std::move(hooks)) {}
 
 DialogChoice ModalDialogs::MessageBox(const std::string& text, const std::string& caption,

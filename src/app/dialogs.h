@@ -13,7 +13,7 @@ namespace zolbrant {
 class ModalDialogs final : public Dialogs {
  public:
   // The boxes wait through `host`.
-  ModalDialogs(DesktopHost& host, ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks);
+  ModalDialogs(ProgramHost& host, ImGuiLayer& layer, ImGuiLayer::ModalHooks hooks);
 
   DialogChoice MessageBox(const std::string& text, const std::string& caption, DialogKind kind,
                           DialogButtons buttons) override;
@@ -35,7 +35,7 @@ class ModalDialogs final : public Dialogs {
   DialogChoice Run(Box& box);
   void Build(Box& box);
 
-  DesktopHost& host_;
+  ProgramHost& host_;
   ImGuiLayer& layer_;
   ImGuiLayer::ModalHooks hooks_;
   Box* current_ = nullptr;

@@ -47,7 +47,7 @@ void GameProgram::FormClose() {
                                  }});
 }
 
-int RunGameProgram(DesktopHost& host, ProgramSetup setup) {
+int RunGameProgram(ProgramHost& host, ProgramSetup setup) {
   GameProgram program(host, std::move(setup));
   try {
     if (!program.FormCreate()) return 1;
@@ -63,9 +63,7 @@ int RunGameProgram(DesktopHost& host, ProgramSetup setup) {
   }
   if (program.QuitsAfterFirstFrame()) {
     // The same close as the window's close box, so the start-up check covers shutdown too.
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    host.RequestQuit();
   }
   program.Run();
   return 0;

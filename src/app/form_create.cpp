@@ -18,7 +18,6 @@
 #include "platform/instance_guard.h"
 #include "platform/sdl/startup_trace.h"
 #include "platform/system/openssl_digest.h"
-#include "platform/system/sqlite_store.h"
 #include "platform/system/user_locale.h"
 #include "scores/best_wins.h"
 #include "scores/ranking_config.h"
@@ -111,12 +110,7 @@ bool GameProgram::FormCreate() {
   SetTextFormat(setup_.FixedTextFormat ? TextFormat{} : UserLocaleTextFormat());
 
   // 1. The machine-wide settings; they decide whether the display is switched.
-  if (setup_.Store != nullptr) {
-    store_ = setup_.Store;
-  } else {
-    own_store_ = std::make_unique<SqliteStore>();
-    store_ = own_store_.get();
-  }
+  store_ = setup_.Store;
   common_ = std::make_unique<TCommonData>(*store_);
   const ScreenMode screen = GetCurrentScreenSettings(0);
   TraceStartup("settings-read");
@@ -188,9 +182,9 @@ bool GameProgram::FormCreate() {
   imgui_->Attach(window_->Surfaces(), host_);
   modal_hooks_ =
       ImGuiLayer::ModalHooks{[this] { host_.RequestQuit(); },
-                             [this](const SDL_Event& event) { HandleWindowEvent(event); }};
+                             [this](const InputEvent& event) { HandleWindowEvent(event); }};
   dialogs_ = std::make_unique<ModalDialogs>(host_, *imgui_, modal_hooks_);
-  host_.SetEventHandler([this](const SDL_Event& event) { HandleEvent(event); });
+  host_.SetEventHandler([this](const InputEvent& event) { HandleEvent(event); });
   if (window_->Window().ScreenTooLow()) {
     dialogs_->MessageBox(GameWindow::kLowScreenWarning, ApplicationTitle(session_),
                          DialogKind::Warning, DialogButtons::Ok);

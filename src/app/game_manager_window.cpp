@@ -100,7 +100,7 @@ bool GameManagerForm::WriteGameFile() {
 
 // --- Window ---------------------------------------------------------------------------------
 
-GameManagerWindow::GameManagerWindow(DesktopHost& host, ImGuiLayer& layer, Dialogs& dialogs,
+GameManagerWindow::GameManagerWindow(ProgramHost& host, ImGuiLayer& layer, Dialogs& dialogs,
                                      ImGuiLayer::ModalHooks hooks, std::string folder,
                                      std::int32_t running_game_type, std::string running_game_name)
     : host_(host),

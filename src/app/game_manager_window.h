@@ -53,7 +53,7 @@ class GameManagerForm {
 // The game manager's window ("Game Co-ordinator"), modal over the game until closed.
 class GameManagerWindow {
  public:
-  GameManagerWindow(DesktopHost& host, ImGuiLayer& layer, Dialogs& dialogs,
+  GameManagerWindow(ProgramHost& host, ImGuiLayer& layer, Dialogs& dialogs,
                     ImGuiLayer::ModalHooks hooks, std::string folder,
                     std::int32_t running_game_type, std::string running_game_name);
   ~GameManagerWindow();
@@ -73,7 +73,7 @@ class GameManagerWindow {
   void Build();
   std::string GameTypeLabel(int index) const;
 
-  DesktopHost& host_;
+  ProgramHost& host_;
   ImGuiLayer& layer_;
   ImGuiLayer::ModalHooks hooks_;
   GameManagerForm form_;

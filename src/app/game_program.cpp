@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 #include "app/caption.h"
 #include "app/game_manager_window.h"
@@ -26,10 +27,10 @@ constexpr auto kBringToFrontPoll = std::chrono::milliseconds(200);
 
 }  // namespace
 
-GameProgram::GameProgram(DesktopHost& host, ProgramSetup setup)
+GameProgram::GameProgram(ProgramHost& host, ProgramSetup setup)
     : setup_(std::move(setup)), host_(host) {
-  bring_to_front_event_ = SDL_RegisterEvents(1);
-  help_not_shown_event_ = SDL_RegisterEvents(1);
+  // The platform's services come from the caller; the program makes none of its own.
+  if (setup_.Store == nullptr) throw std::invalid_argument("the game needs its keyed store");
 }
 
 GameProgram::~GameProgram() {
@@ -79,67 +80,45 @@ void GameProgram::ShowStartScreen() {
 
 // --- Events ----------------------------------------------------------------------------------
 
-void GameProgram::HandleEvent(const SDL_Event& event) {
+void GameProgram::HandleEvent(const InputEvent& event) {
   if (!created_) return;
-  if (poster_.Handle(event)) return;
-  if (event.type == bring_to_front_event_) {
-    HandleWindowEvent(event);
-    return;
-  }
-  if (event.type == help_not_shown_event_) {
-    ShowInformation(HelpNotShownMessage(HelpPagePath(session_.GameFolder)));
-    return;
-  }
   if (imgui_->HandleEvent(event)) return;
-  switch (event.type) {
-    case SDL_KEYDOWN:
-      HandleKeyDown(event.key, paytable_->PaytableShown, *this);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      HandleMouseDown(event.button);
-      break;
-    case SDL_WINDOWEVENT:
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      HandleWindowEvent(event);
-      break;
-    default:
-      break;
+  if (event.IsWindowEvent()) {
+    HandleWindowEvent(event);
+  } else if (event.Type == InputEvent::Kind::KeyDown) {
+    HandleKeyDown(event, paytable_->PaytableShown, *this);
+  } else if (event.Type == InputEvent::Kind::MouseDown && event.Button == MouseButton::Left) {
+    HandleMouseDown(event);
   }
 }
 
-void GameProgram::HandleWindowEvent(const SDL_Event& event) {
-  SDL_Window* window = window_->Window().Window();
-  // Replies that arrive while a dialog is open.
-  if (poster_.Handle(event)) return;
-  if (event.type == bring_to_front_event_) {
-    // Another start of the game asked this one to come forward.
-    if (window_->Window().Minimised()) SDL_RestoreWindow(window);
-    SDL_RaiseWindow(window);
+void GameProgram::HandleWindowEvent(const InputEvent& event) {
+  // The screens drawn here redraw themselves; the window knows the game's own.
+  const bool own_screen = paytable_->PaytableShown || menu_screen_.Showing || TopTenShown();
+  const bool resized = event.Type == InputEvent::Kind::Resized;
+  if (own_screen && resized) {
+    window_->PrepScreen();
+    RedrawMainScreen();
     return;
   }
-  if (event.type < SDL_USEREVENT) {
-    // The screens drawn here redraw themselves; the window knows the game's own.
-    const bool own_screen = paytable_->PaytableShown || menu_screen_.Showing || TopTenShown();
-    const bool resized =
-        event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
-    if (own_screen && resized) {
-      window_->PrepScreen();
-      RedrawMainScreen();
-      return;
-    }
-    window_->HandleEvent(event);
-    const bool rebuilt =
-        event.type != SDL_WINDOWEVENT || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    if (own_screen && rebuilt) RedrawMainScreen();
-    // The window put the reels back on a rebuilt or resized reel surface; a gamble goes on
-    // showing.
-    if (!own_screen && (rebuilt || resized) && gamble_->ShowingScreen()) gamble_->RedrawScreen();
-  }
+  window_->HandleEvent(event);
+  const bool rebuilt = event.Type == InputEvent::Kind::SurfacesLost ||
+                       event.Type == InputEvent::Kind::DeviceLost ||
+                       event.Type == InputEvent::Kind::FocusGained;
+  if (own_screen && rebuilt) RedrawMainScreen();
+  // The window put the reels back on a rebuilt or resized reel surface; a gamble goes on
+  // showing.
+  if (!own_screen && (rebuilt || resized) && gamble_->ShowingScreen()) gamble_->RedrawScreen();
 }
 
-void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
-  if (button.windowID != SDL_GetWindowID(window_->Window().Window())) return;
+void GameProgram::BringToFront() {
+  // Another start of the game asked this one to come forward.
+  SDL_Window* window = window_->Window().Window();
+  if (window_->Window().Minimised()) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
+void GameProgram::HandleMouseDown(const InputEvent& button) {
   Canvas& canvas = window_->Surfaces();
   if (TopTenShown()) {
     // Any click on the top-ten screen closes it, and does nothing else.
@@ -148,17 +127,17 @@ void GameProgram::HandleMouseDown(const SDL_MouseButtonEvent& button) {
     return;
   }
   SDL_Point reel{};
-  if (canvas.ReelPointFromWindow(button.x, button.y, &reel)) {
+  if (canvas.ReelPointFromWindow(button.X, button.Y, &reel)) {
     options_->SlideOptionsPanel(0);
     LeaveMenuScreen();
     ReelWindowClick(reel);
     return;
   }
   const SDL_Rect area = canvas.DrawingArea();
-  const SDL_Point at{button.x, button.y};
+  const SDL_Point at{button.X, button.Y};
   if (!SDL_PointInRect(&at, &area) || paytable_->PaytableShown) return;
   options_->SlideOptionsPanel(0);
-  const SDL_Point main = canvas.MainPointFromWindow(button.x, button.y);
+  const SDL_Point main = canvas.MainPointFromWindow(button.X, button.Y);
   if (menu_screen_.Showing) {
     MenuScreenAction(menu_screen_.HitTest(main.x, main.y));
   } else {
@@ -372,11 +351,9 @@ void GameProgram::GameHelp() {
     return;
   }
   // The answer comes from the opener's thread; the box is shown on this one.
-  const Uint32 type = help_not_shown_event_;
-  OpenLocalPage(page, [type] {
-    SDL_Event event{};
-    event.type = type;
-    SDL_PushEvent(&event);
+  OpenLocalPage(page, [this] {
+    host_.PostFromAnyThread(
+        [this] { ShowInformation(HelpNotShownMessage(HelpPagePath(session_.GameFolder))); });
   });
 }
 
@@ -497,18 +474,14 @@ void GameProgram::RepairGame() {
 // --- Bring to front --------------------------------------------------------------------------
 
 void GameProgram::StartBringToFrontWatch() {
-  if (watcher_.joinable() || bring_to_front_event_ == static_cast<Uint32>(-1)) return;
-  const Uint32 type = bring_to_front_event_;
+  if (watcher_.joinable()) return;
   watching_ = true;
   // The request arrives as a signal, which cannot wake the event wait by itself; a light
   // watcher turns it into a window event.
-  watcher_ = std::thread([this, type] {
+  watcher_ = std::thread([this] {
     std::unique_lock<std::mutex> lock(watch_mutex_);
     while (!watch_stop_.wait_for(lock, kBringToFrontPoll, [this] { return !watching_; })) {
-      if (!TakeBringToFrontRequest()) continue;
-      SDL_Event event{};
-      event.type = type;
-      SDL_PushEvent(&event);
+      if (TakeBringToFrontRequest()) host_.PostFromAnyThread([this] { BringToFront(); });
     }
   });
 }

@@ -16,7 +16,6 @@
 #include "app/game_commands.h"
 #include "app/imgui_layer.h"
 #include "app/main_menu.h"
-#include "app/main_thread_poster.h"
 #include "app/main_window.h"
 #include "app/menu_screen.h"
 #include "app/options_panel.h"
@@ -30,7 +29,7 @@
 #include "persistence/profile.h"
 #include "platform/http.h"
 #include "platform/keyed_store.h"
-#include "platform/sdl/desktop_host.h"
+#include "platform/program_host.h"
 #include "presentation/button_bar.h"
 #include "presentation/card_gamble_screen.h"
 #include "presentation/image_list.h"
@@ -59,7 +58,7 @@ struct ProgramSetup {
   std::string FirstArgument;         // the first command-line argument, if any
   bool ThirtyTwoBit = false;         // prefer 32 bits per pixel when switching the display
   bool QuitAfterFirstFrame = false;  // start, show the first screen, then close as the player would
-  KeyedStore* Store = nullptr;       // the machine-wide store; null: the player's own database
+  KeyedStore* Store = nullptr;       // the machine-wide store, which the caller keeps
   PictureSource Pictures;            // null: the pictures built into the program
   SoundPlayer* Sound = nullptr;      // null: silence
   // Called once when the game starts to close, before its last saves.
@@ -80,7 +79,7 @@ struct ProgramSetup {
 class GameProgram final : public GameCommands {
  public:
   // Runs on `host`, which the caller made and keeps: the program's only clock and wait.
-  GameProgram(DesktopHost& host, ProgramSetup setup);
+  GameProgram(ProgramHost& host, ProgramSetup setup);
   ~GameProgram() override;
   GameProgram(const GameProgram&) = delete;
   GameProgram& operator=(const GameProgram&) = delete;
@@ -96,7 +95,7 @@ class GameProgram final : public GameCommands {
   bool QuitsAfterFirstFrame() const { return setup_.QuitAfterFirstFrame; }
 
   // Every event of the window.
-  void HandleEvent(const SDL_Event& event);
+  void HandleEvent(const InputEvent& event);
 
   // --- GameCommands ---
   void ShowFinalWin() override;
@@ -135,7 +134,7 @@ class GameProgram final : public GameCommands {
 
   // What the window shows and holds, for whoever drives it.
   GameSession& Session() { return session_; }
-  DesktopHost& Host() { return host_; }
+  ProgramHost& Host() { return host_; }
   MainWindow& Window() { return *window_; }
   GameCycle& Cycle() { return *cycle_; }
   MainMenu& Menu() { return *menu_; }
@@ -184,8 +183,9 @@ class GameProgram final : public GameCommands {
   // A click on the reel window, in reel-surface pixels.
   void ReelWindowClick(SDL_Point reel);
   void ShowInformation(const std::string& text);
-  void HandleMouseDown(const SDL_MouseButtonEvent& button);
-  void HandleWindowEvent(const SDL_Event& event);
+  void HandleMouseDown(const InputEvent& button);
+  void HandleWindowEvent(const InputEvent& event);
+  void BringToFront();
   void MenuScreenAction(int button);
   void EnterGameScreen();
   void LeaveMenuScreen();
@@ -205,12 +205,11 @@ class GameProgram final : public GameCommands {
 
   ProgramSetup setup_;
   GameSession session_;
-  std::unique_ptr<KeyedStore> own_store_;
   KeyedStore* store_ = nullptr;
   std::unique_ptr<TCommonData> common_;
   std::unique_ptr<PlayerProfile> profile_;
   std::unique_ptr<TGameWH> history_;
-  DesktopHost& host_;
+  ProgramHost& host_;
   // Declared before the layers that draw on it, so it goes last.
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<ImGuiLayer> imgui_;
@@ -228,7 +227,6 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<Digest> digest_;
   std::unique_ptr<THighScores> high_scores_;
   // Score sending: replies come back through the poster, so it outlives the client.
-  MainThreadPoster poster_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<RankingAccount> account_;
   std::unique_ptr<ScoreSender> sender_;
@@ -246,8 +244,6 @@ class GameProgram final : public GameCommands {
   bool created_ = false;
   bool closed_ = false;
 
-  Uint32 bring_to_front_event_ = 0;
-  Uint32 help_not_shown_event_ = 0;  // no browser could show the help
   std::mutex watch_mutex_;
   std::condition_variable watch_stop_;
   bool watching_ = false;  // under watch_mutex_
@@ -255,7 +251,7 @@ class GameProgram final : public GameCommands {
 };
 
 // Runs the game from start-up to exit; the process's exit status.
-int RunGameProgram(DesktopHost& host, ProgramSetup setup);
+int RunGameProgram(ProgramHost& host, ProgramSetup setup);
 
 // Writes a failure the program survived to its log (standard error).
 void LogFailure(std::string_view what);

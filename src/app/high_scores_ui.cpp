@@ -23,7 +23,7 @@ constexpr int kNewBestMargin = 4;
 void GameProgram::CreateScoreSending() {
   if (!high_scores_ || !digest_) return;
   http_ = std::make_unique<CurlHttpClient>(
-      [this](std::function<void()> work) { poster_.Post(std::move(work)); });
+      [this](std::function<void()> work) { host_.PostFromAnyThread(std::move(work)); });
   account_ = std::make_unique<RankingAccount>(*store_, [] {
     std::random_device device;
     return static_cast<std::int32_t>(1000 + device() % 9000);

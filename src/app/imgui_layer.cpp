@@ -53,24 +53,24 @@ void ApplyTempleStyle() {
   c[ImGuiCol_ModalWindowDimBg] = Rgb(0, 0, 0, 0.45F);
 }
 
-int ButtonIndex(Uint8 button) {
+int ButtonIndex(MouseButton button) {
   switch (button) {
-    case SDL_BUTTON_LEFT:
+    case MouseButton::Left:
       return 0;
-    case SDL_BUTTON_RIGHT:
+    case MouseButton::Right:
       return 1;
-    case SDL_BUTTON_MIDDLE:
+    case MouseButton::Middle:
       return 2;
     default:
       return -1;
   }
 }
 
-void SetModifiers(ImGuiIO& io, Uint16 mod) {
-  io.KeyShift = (mod & KMOD_SHIFT) != 0;
-  io.KeyCtrl = (mod & KMOD_CTRL) != 0;
-  io.KeyAlt = (mod & KMOD_ALT) != 0;
-  io.KeySuper = (mod & KMOD_GUI) != 0;
+void SetModifiers(ImGuiIO& io, std::uint8_t mod) {
+  io.KeyShift = (mod & kModShift) != 0;
+  io.KeyCtrl = (mod & kModCtrl) != 0;
+  io.KeyAlt = (mod & kModAlt) != 0;
+  io.KeySuper = (mod & kModGui) != 0;
 }
 
 }  // namespace
@@ -84,29 +84,21 @@ ImGuiLayer::ImGuiLayer() {
   // The keyboard belongs to the game; ImGui only types into its input boxes.
   io.ConfigFlags &= ~(ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad);
   io.BackendPlatformName = "zolbrant";
-  const int keys[][2] = {{ImGuiKey_Tab, SDL_SCANCODE_TAB},
-                         {ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT},
-                         {ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT},
-                         {ImGuiKey_UpArrow, SDL_SCANCODE_UP},
-                         {ImGuiKey_DownArrow, SDL_SCANCODE_DOWN},
-                         {ImGuiKey_PageUp, SDL_SCANCODE_PAGEUP},
-                         {ImGuiKey_PageDown, SDL_SCANCODE_PAGEDOWN},
-                         {ImGuiKey_Home, SDL_SCANCODE_HOME},
-                         {ImGuiKey_End, SDL_SCANCODE_END},
-                         {ImGuiKey_Insert, SDL_SCANCODE_INSERT},
-                         {ImGuiKey_Delete, SDL_SCANCODE_DELETE},
-                         {ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE},
-                         {ImGuiKey_Space, SDL_SCANCODE_SPACE},
-                         {ImGuiKey_Enter, SDL_SCANCODE_RETURN},
-                         {ImGuiKey_Escape, SDL_SCANCODE_ESCAPE},
-                         {ImGuiKey_KeyPadEnter, SDL_SCANCODE_KP_ENTER},
-                         {ImGuiKey_A, SDL_SCANCODE_A},
-                         {ImGuiKey_C, SDL_SCANCODE_C},
-                         {ImGuiKey_V, SDL_SCANCODE_V},
-                         {ImGuiKey_X, SDL_SCANCODE_X},
-                         {ImGuiKey_Y, SDL_SCANCODE_Y},
-                         {ImGuiKey_Z, SDL_SCANCODE_Z}};
-  for (const auto& [imgui_key, scancode] : keys) io.KeyMap[imgui_key] = scancode;
+  // ImGui's keys by the game's own key codes, which index its key table.
+  static_assert(static_cast<int>(Key::Count) <= IM_ARRAYSIZE(ImGuiIO{}.KeysDown));
+  const std::pair<int, Key> keys[] = {
+      {ImGuiKey_Tab, Key::Tab},           {ImGuiKey_LeftArrow, Key::Left},
+      {ImGuiKey_RightArrow, Key::Right},  {ImGuiKey_UpArrow, Key::Up},
+      {ImGuiKey_DownArrow, Key::Down},    {ImGuiKey_PageUp, Key::PageUp},
+      {ImGuiKey_PageDown, Key::PageDown}, {ImGuiKey_Home, Key::Home},
+      {ImGuiKey_End, Key::End},           {ImGuiKey_Insert, Key::Insert},
+      {ImGuiKey_Delete, Key::Delete},     {ImGuiKey_Backspace, Key::Backspace},
+      {ImGuiKey_Space, Key::Space},       {ImGuiKey_Enter, Key::Return},
+      {ImGuiKey_Escape, Key::Escape},     {ImGuiKey_KeyPadEnter, Key::KeypadEnter},
+      {ImGuiKey_A, LetterKey('A')},       {ImGuiKey_C, LetterKey('C')},
+      {ImGuiKey_V, LetterKey('V')},       {ImGuiKey_X, LetterKey('X')},
+      {ImGuiKey_Y, LetterKey('Y')},       {ImGuiKey_Z, LetterKey('Z')}};
+  for (const auto& [imgui_key, key] : keys) io.KeyMap[imgui_key] = static_cast<int>(key);
 
   ApplyTempleStyle();
   bool bold = false;
@@ -152,8 +144,8 @@ bool ImGuiLayer::AnyVisible() const {
 }
 
 bool ImGuiLayer::OverPanels(float x, float y) const {
-  return std::any_of(window_rects_.begin(), window_rects_.end(), [x, y](const SDL_FRect& r) {
-    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+  return std::any_of(window_rects_.begin(), window_rects_.end(), [x, y](const PanelRect& r) {
+    return x >= r.X && y >= r.Y && x < r.X + r.W && y < r.Y + r.H;
   });
 }
 
@@ -195,7 +187,7 @@ void ImGuiLayer::Frame() {
   for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
     if (!window->Active || window->Hidden) continue;
     window_rects_.push_back(
-        SDL_FRect{window->Pos.x, window->Pos.y, window->Size.x, window->Size.y});
+        PanelRect{window->Pos.x, window->Pos.y, window->Size.x, window->Size.y});
   }
   in_frame_ = false;
 }
@@ -217,22 +209,22 @@ void ImGuiLayer::RunPosted() {
   }
 }
 
-bool ImGuiLayer::Feed(const SDL_Event& event) {
+bool ImGuiLayer::Feed(const InputEvent& event) {
   ImGuiIO& io = ImGui::GetIO();
   input_since_frame_ = true;
-  switch (event.type) {
-    case SDL_MOUSEMOTION: {
-      const float x = static_cast<float>(event.motion.x);
-      const float y = static_cast<float>(event.motion.y);
+  const auto x = static_cast<float>(event.X);
+  const auto y = static_cast<float>(event.Y);
+  switch (event.Type) {
+    case InputEvent::Kind::MouseMove: {
       io.MousePos = ImVec2(x, y);
       if (!AnyVisible()) return false;
       // Frames only where ImGui has something to show for it: an idle game costs nothing.
       if (wants_mouse_ || OverPanels(x, y)) Refresh();
       return wants_mouse_;
     }
-    case SDL_MOUSEBUTTONDOWN: {
-      const int b = ButtonIndex(event.button.button);
-      io.MousePos = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    case InputEvent::Kind::MouseDown: {
+      const int b = ButtonIndex(event.Button);
+      io.MousePos = ImVec2(x, y);
       if (b < 0 || !AnyVisible()) return false;
       // One frame at the new place first, so ImGui knows what lies under the pointer.
       Refresh();
@@ -242,49 +234,47 @@ bool ImGuiLayer::Feed(const SDL_Event& event) {
       Refresh();
       return true;
     }
-    case SDL_MOUSEBUTTONUP: {
-      const int b = ButtonIndex(event.button.button);
+    case InputEvent::Kind::MouseUp: {
+      const int b = ButtonIndex(event.Button);
       if (b < 0 || !pressed_[static_cast<std::size_t>(b)]) return false;
       pressed_[static_cast<std::size_t>(b)] = false;
-      io.MousePos = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      io.MousePos = ImVec2(x, y);
       io.MouseDown[b] = false;
       Refresh();
       return true;
     }
-    case SDL_MOUSEWHEEL:
+    case InputEvent::Kind::Wheel:
       if (!wants_mouse_) return false;
-      io.MouseWheel += static_cast<float>(event.wheel.y);
-      io.MouseWheelH += static_cast<float>(event.wheel.x);
+      io.MouseWheel += event.WheelY;
+      io.MouseWheelH += event.WheelX;
       Refresh();
       return true;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      const SDL_Scancode scancode = event.key.keysym.scancode;
-      if (scancode >= 0 && scancode < static_cast<int>(IM_ARRAYSIZE(io.KeysDown))) {
-        io.KeysDown[scancode] = event.type == SDL_KEYDOWN;
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp: {
+      if (event.KeyCode != Key::Unknown) {
+        io.KeysDown[static_cast<int>(event.KeyCode)] = event.Type == InputEvent::Kind::KeyDown;
       }
-      SetModifiers(io, event.key.keysym.mod);
+      SetModifiers(io, event.Modifiers);
       if (!wants_keyboard_ && modal_depth_ == 0) return false;
       Refresh();
       return true;
     }
-    case SDL_TEXTINPUT:
+    case InputEvent::Kind::Text:
       // A box's input field may become active in the very frame the text arrives for.
       if (!wants_text_ && modal_depth_ == 0) return false;
-      io.AddInputCharactersUTF8(event.text.text);
+      io.AddInputCharactersUTF8(event.Text.c_str());
       Refresh();
       return true;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
-        if (wants_mouse_) Refresh();
-      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        std::fill(std::begin(io.MouseDown), std::end(io.MouseDown), false);
-        std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
-        pressed_ = {};
-      }
+    case InputEvent::Kind::PointerLeft:
+      io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+      if (wants_mouse_) Refresh();
       return false;
-    case SDL_RENDER_DEVICE_RESET:
+    case InputEvent::Kind::FocusLost:
+      std::fill(std::begin(io.MouseDown), std::end(io.MouseDown), false);
+      std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+      pressed_ = {};
+      return false;
+    case InputEvent::Kind::DeviceLost:
       // The font picture went with the device; the next frame makes it again.
       if (renderer_ready_) ImGui_ImplSDLRenderer_DestroyDeviceObjects();
       return false;
@@ -293,14 +283,14 @@ bool ImGuiLayer::Feed(const SDL_Event& event) {
   }
 }
 
-bool ImGuiLayer::HandleEvent(const SDL_Event& event) {
+bool ImGuiLayer::HandleEvent(const InputEvent& event) {
   if (canvas_ == nullptr) return false;
   const bool taken = Feed(event);
   RunPosted();
   return taken;
 }
 
-void ImGuiLayer::RunModal(DesktopHost& host, const std::function<bool()>& done,
+void ImGuiLayer::RunModal(ProgramHost& host, const std::function<bool()>& done,
                           const ModalHooks& hooks) {
   ++modal_depth_;
   struct Leave {
@@ -315,19 +305,15 @@ void ImGuiLayer::RunModal(DesktopHost& host, const std::function<bool()>& done,
   Refresh();
   Refresh();
   // The box waits through the host, which hands it every event until it is answered.
-  const DesktopHost::ModalScope modal(host, [this, &hooks](const SDL_Event& event) {
-    const bool closing = event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT &&
-                                                    event.window.event == SDL_WINDOWEVENT_CLOSE);
-    if (closing) {
+  const ProgramHost::ModalScope modal(host, [this, &hooks](const InputEvent& event) {
+    if (event.Type == InputEvent::Kind::CloseRequested) {
       if (hooks.CloseRequested) hooks.CloseRequested();
       return;
     }
     Feed(event);
-    const bool for_window = event.type == SDL_WINDOWEVENT ||
-                            event.type == SDL_RENDER_TARGETS_RESET ||
-                            event.type == SDL_RENDER_DEVICE_RESET || event.type >= SDL_USEREVENT;
-    if (for_window && hooks.WindowEvents) hooks.WindowEvents(event);
-    if (event.type == SDL_WINDOWEVENT) Refresh();
+    if (!event.IsWindowEvent()) return;
+    if (hooks.WindowEvents) hooks.WindowEvents(event);
+    Refresh();
   });
   while (!done()) host.PumpMessages(true);
 }

@@ -1,20 +1,19 @@
 #pragma once
-#include <SDL.h>
-
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
 
-#include "platform/sdl/desktop_host.h"
+#include "platform/input_event.h"
+#include "platform/program_host.h"
 
 namespace zolbrant {
 
 class Canvas;
 
 // The menus, dialogs and buttons drawn with Dear ImGui over the game's picture. The layer feeds
-// ImGui from the window's SDL events itself (so events made by a program or a test act like a
+// ImGui from the window's events itself (so events made by a program or a test act like a
 // player's), builds an ImGui frame whenever the canvas composes one, and draws it last.
 //
 // Panels only draw and remember what was chosen; what a choice does is posted and runs after
@@ -27,8 +26,8 @@ class ImGuiLayer {
   };
   // Where a modal loop sends what is not for its dialog.
   struct ModalHooks {
-    std::function<void()> CloseRequested;                // the window was closed meanwhile
-    std::function<void(const SDL_Event&)> WindowEvents;  // resizes, exposures, lost surfaces
+    std::function<void()> CloseRequested;                 // the window was closed meanwhile
+    std::function<void(const InputEvent&)> WindowEvents;  // resizes, exposures, lost surfaces
   };
 
   ImGuiLayer();
@@ -43,7 +42,7 @@ class ImGuiLayer {
   void RemovePanel(int handle);
 
   // Feeds one window event to ImGui. True when ImGui takes it: the game must not see it.
-  bool HandleEvent(const SDL_Event& event);
+  bool HandleEvent(const InputEvent& event);
 
   void Post(std::function<void()> command);
   // Runs the posted commands, oldest first (not while a modal loop or a frame runs).
@@ -54,7 +53,7 @@ class ImGuiLayer {
 
   // Runs until done() holds: only ImGui sees the player's input meanwhile, so the game and
   // its timers wait; the window keeps being drawn.
-  void RunModal(DesktopHost& host, const std::function<bool()>& done, const ModalHooks& hooks);
+  void RunModal(ProgramHost& host, const std::function<bool()>& done, const ModalHooks& hooks);
   bool ModalOpen() const { return modal_depth_ > 0; }
 
   // Height of a menu bar across the top of the window.
@@ -65,7 +64,7 @@ class ImGuiLayer {
   bool AnyVisible() const;
   bool OverPanels(float x, float y) const;
   // Feeds the event; true when ImGui takes it.
-  bool Feed(const SDL_Event& event);
+  bool Feed(const InputEvent& event);
 
   Canvas* canvas_ = nullptr;
   int overlay_ = 0;
@@ -87,7 +86,10 @@ class ImGuiLayer {
   bool wants_mouse_ = false;
   bool wants_keyboard_ = false;
   bool wants_text_ = false;
-  std::vector<SDL_FRect> window_rects_;
+  struct PanelRect {
+    float X, Y, W, H;
+  };
+  std::vector<PanelRect> window_rects_;
   std::array<bool, 3> pressed_{};  // presses ImGui took, so it also gets their release
 };
 

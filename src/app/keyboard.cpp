@@ -3,49 +3,29 @@
 namespace zolbrant {
 namespace {
 
-bool IsModifierOnly(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-    case SDLK_LALT:
-    case SDLK_RALT:
-    case SDLK_LGUI:
-    case SDLK_RGUI:
-    case SDLK_MODE:
-    case SDLK_CAPSLOCK:
-    case SDLK_NUMLOCKCLEAR:
-    case SDLK_SCROLLLOCK:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The letter commands come as typed characters: Ctrl or Alt with a letter types none.
-bool RunLetter(SDL_Keycode code, Uint16 mod, GameCommands& commands) {
-  if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
+bool RunLetter(Key code, std::uint8_t mod, GameCommands& commands) {
+  if ((mod & (kModCtrl | kModAlt | kModGui)) != 0) return false;
   switch (code) {
-    case SDLK_a:
+    case LetterKey('A'):
       commands.ToggleAutoplay();
       return true;
-    case SDLK_b:
+    case LetterKey('B'):
       commands.BankAboveHalfMillion();
       return true;
-    case SDLK_m:
+    case LetterKey('M'):
       commands.ToggleMainMenu();
       return true;
-    case SDLK_s:
+    case LetterKey('S'):
       commands.SendHighScores();
       return true;
-    case SDLK_o:
+    case LetterKey('O'):
       commands.OpenBank(ConsolePage::Statistics);
       return true;
-    case SDLK_u:
+    case LetterKey('U'):
       commands.ToggleUltrafast();
       return true;
-    case SDLK_w:
+    case LetterKey('W'):
       commands.ToggleWinCounter();
       return true;
     default:
@@ -54,13 +34,13 @@ bool RunLetter(SDL_Keycode code, Uint16 mod, GameCommands& commands) {
 }
 
 // Keys that start games: the autoplay switches and the spin keys.
-bool StartsGames(SDL_Keycode code) {
+bool StartsGames(Key code) {
   switch (code) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_SPACE:
-    case SDLK_F12:
-    case SDLK_a:
+    case Key::Return:
+    case Key::KeypadEnter:
+    case Key::Space:
+    case FunctionKey(12):
+    case LetterKey('A'):
       return true;
     default:
       return false;
@@ -69,75 +49,74 @@ bool StartsGames(SDL_Keycode code) {
 
 }  // namespace
 
-bool HandleKeyDown(const SDL_KeyboardEvent& event, bool paytable_shown, GameCommands& commands) {
-  const SDL_Keysym& key = event.keysym;
-  const SDL_Keycode code = key.sym;
-  if (code == SDLK_F4 && (key.mod & KMOD_ALT) != 0) {
+bool HandleKeyDown(const InputEvent& event, bool paytable_shown, GameCommands& commands) {
+  const Key code = event.KeyCode;
+  if (code == FunctionKey(4) && event.HasModifier(kModAlt)) {
     commands.CloseGame();
     return true;
   }
   // Alt+Enter is the desktop's full-screen key, never a game.
-  if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0) {
+  if ((code == Key::Return || code == Key::KeypadEnter) && event.HasModifier(kModAlt)) {
     commands.ToggleFullScreen();
     return true;
   }
   // Alt, Shift and the like arrive as keys of their own before the key they modify; they are
   // not keys the player presses to see the win (Alt+F4 must close without showing it).
-  if (paytable_shown || IsModifierOnly(code)) return false;
+  if (paytable_shown || IsModifierKey(code)) return false;
 
   commands.ShowFinalWin();
   // A held Space would otherwise start game after game, each inside the waits of the last.
-  if (event.repeat != 0 && StartsGames(code)) return true;
+  if (event.Repeat && StartsGames(code)) return true;
   switch (code) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_SPACE:
+    case Key::Return:
+    case Key::KeypadEnter:
+    case Key::Space:
       commands.SpinRequest();
       return true;
-    case SDLK_PAUSE:
+    case Key::Pause:
       commands.PauseGame();
       return true;
-    case SDLK_ESCAPE:
+    case Key::Escape:
       commands.MinimiseWindow();
       return true;
-    case SDLK_F1:
+    case FunctionKey(1):
       commands.GameHelp();
       return true;
-    case SDLK_F2:
+    case FunctionKey(2):
       commands.ShowMenuScreen();
       return true;
-    case SDLK_F3:
+    case FunctionKey(3):
       commands.ToggleFastbars();
       return true;
-    case SDLK_F4:
+    case FunctionKey(4):
       commands.StopReels();
       return true;
-    case SDLK_F5:
+    case FunctionKey(5):
       commands.SendHighScores();
       return true;
-    case SDLK_F6:
+    case FunctionKey(6):
       commands.ToggleReelVerticalBlank();
       return true;
-    case SDLK_F7:
+    case FunctionKey(7):
       commands.TwoFreeGamesLeft();
       return true;
-    case SDLK_F8:
+    case FunctionKey(8):
       commands.ShowHighScores();
       return true;
-    case SDLK_F9:
+    case FunctionKey(9):
       commands.RemoveMainMenu();
       return true;
-    case SDLK_F10:
+    case FunctionKey(10):
       commands.BorrowFromBank();
       return true;
-    case SDLK_F11:
+    case FunctionKey(11):
       commands.ToggleUltrafast();
       return true;
-    case SDLK_F12:
+    case FunctionKey(12):
       commands.ToggleAutoplay();
       return true;
     default:
-      return RunLetter(code, key.mod, commands);
+      return RunLetter(code, event.Modifiers, commands);
   }
 }
 

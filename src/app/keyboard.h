@@ -1,7 +1,6 @@
 #pragma once
-#include <SDL.h>
-
 #include "app/game_commands.h"
+#include "platform/input_event.h"
 
 namespace zolbrant {
 
@@ -10,6 +9,6 @@ namespace zolbrant {
 // every key first shows the final win, then its own command runs; letters count in either
 // case. A held key's repeats start no game and switch autoplay no more. Returns true when the
 // key was one of the game's.
-bool HandleKeyDown(const SDL_KeyboardEvent& key, bool paytable_shown, GameCommands& commands);
+bool HandleKeyDown(const InputEvent& key, bool paytable_shown, GameCommands& commands);
 
 }  // namespace zolbrant

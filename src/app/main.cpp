@@ -127,7 +127,10 @@ int main(int argc, char** argv) {
 
   TraceStartup("sdl-ready");
   IMG_Init(IMG_INIT_PNG);
+  // The player's own store, which outlives the game that writes it.
+  SqliteStore store;
   ProgramSetup setup;
+  setup.Store = &store;
   setup.GameFolder = command_line.GameFolder;
   setup.FirstArgument = argc > 1 ? argv[1] : "";
   setup.ThirtyTwoBit = command_line.ThirtyTwoBit;

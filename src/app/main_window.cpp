@@ -5,7 +5,7 @@
 
 namespace zolbrant {
 
-MainWindow::MainWindow(GameSession& session, DesktopHost& host) : session_(session), host_(host) {}
+MainWindow::MainWindow(GameSession& session, ProgramHost& host) : session_(session), host_(host) {}
 
 MainWindow::~MainWindow() {
   // The screen draws on the canvas and the canvas on the window's renderer: undo in that order.
@@ -55,36 +55,25 @@ void MainWindow::RedrawMainScreen() {
   }
 }
 
-void MainWindow::HandleEvent(const SDL_Event& event) {
+void MainWindow::HandleEvent(const InputEvent& event) {
   if (!canvas_) return;
-  switch (event.type) {
-    case SDL_WINDOWEVENT:
-      HandleWindowEvent(event.window);
-      break;
-    case SDL_RENDER_TARGETS_RESET:
+  switch (event.Type) {
+    case InputEvent::Kind::SurfacesLost:
       RebuildSurfaces(false);
       break;
-    case SDL_RENDER_DEVICE_RESET:
+    case InputEvent::Kind::DeviceLost:
       RebuildSurfaces(true);
       break;
-    default:
-      break;
-  }
-}
-
-void MainWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
-  if (event.windowID != SDL_GetWindowID(window_.Window())) return;
-  switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case InputEvent::Kind::Resized:
       Resized();
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
+    case InputEvent::Kind::Exposed:
       canvas_->Refresh();
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case InputEvent::Kind::FocusGained:
       Reactivated();
       break;
-    case SDL_WINDOWEVENT_CLOSE:
+    case InputEvent::Kind::CloseRequested:
       host_.RequestQuit();
       break;
     default:

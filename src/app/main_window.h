@@ -6,8 +6,9 @@
 
 #include "engine/presenter.h"
 #include "engine/session.h"
+#include "platform/input_event.h"
+#include "platform/program_host.h"
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/desktop_host.h"
 #include "platform/sdl/game_window.h"
 #include "presentation/game_screen.h"
 #include "presentation/image_list.h"
@@ -27,7 +28,7 @@ class GameCycle;
 // window events on to HandleEvent, and reserve a menu bar with Canvas::SetTopInset.
 class MainWindow final : public GamePresenter {
  public:
-  MainWindow(GameSession& session, DesktopHost& host);
+  MainWindow(GameSession& session, ProgramHost& host);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -50,8 +51,8 @@ class MainWindow final : public GamePresenter {
   // Straight to the game screen: reels, background and meters.
   void EnterGameScreen();
 
-  // Every SDL event the host receives.
-  void HandleEvent(const SDL_Event& event);
+  // What happens to the window: resizes, exposures, focus, lost surfaces, the close box.
+  void HandleEvent(const InputEvent& event);
 
   // What the "[Payout: ...]" item of the menu bar shows.
   const std::string& PayoutCaption() const { return payout_caption_; }
@@ -89,7 +90,6 @@ class MainWindow final : public GamePresenter {
   void ShowCurtains(std::string_view picture, std::int32_t step) override;
 
  private:
-  void HandleWindowEvent(const SDL_WindowEvent& event);
   // The renderer lost its targets (or all its textures): make them again and redraw.
   void RebuildSurfaces(bool pictures_lost);
   // Redraws whatever the main surface shows after it was lost or resized.
@@ -98,7 +98,7 @@ class MainWindow final : public GamePresenter {
   void Reactivated();
 
   GameSession& session_;
-  DesktopHost& host_;
+  ProgramHost& host_;
   GameWindow window_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<ImageList> images_;

@@ -1,6 +1,7 @@
 // The canvas, the picture list and the composition of the two surfaces on the window.
 #include "gui/screen_fixture.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/input_translation.h"
 
 namespace zolbrant::gui_test {
 namespace {
@@ -136,7 +137,9 @@ TEST_F(CanvasTest, AResizedWindowStretchesTheScreenAndKeepsTheReelsInTheirFrame)
   // The renderer and then the window see the new size through the event queue.
   SDL_Event event;
   SDL_PumpEvents();
-  while (SDL_PollEvent(&event) == 1) window_->HandleEvent(event);
+  while (SDL_PollEvent(&event) == 1) {
+    if (const std::optional<InputEvent> input = TranslateEvent(event)) window_->HandleEvent(*input);
+  }
   const Pixels frame = ReadFrame();
   ASSERT_EQ(frame.Width, 1600);
   ASSERT_EQ(frame.Height, 1200);
@@ -166,7 +169,10 @@ TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFr
     SDL_SetWindowSize(window_->Window().Window(), c.w, c.h);
     SDL_Event event;
     SDL_PumpEvents();
-    while (SDL_PollEvent(&event) == 1) window_->HandleEvent(event);
+    while (SDL_PollEvent(&event) == 1) {
+      if (const std::optional<InputEvent> input = TranslateEvent(event))
+        window_->HandleEvent(*input);
+    }
     const SDL_Rect area = Surfaces().DrawingArea();
     EXPECT_EQ(area.x, c.area.x);
     EXPECT_EQ(area.y, c.area.y);

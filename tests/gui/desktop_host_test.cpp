@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/desktop_host.h"
@@ -14,10 +15,11 @@ class DesktopHostTest : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0); }
   void TearDown() override { SDL_Quit(); }
 
-  static void PushUserEvent(int code) {
+  // A key press standing for one piece of input: the n-th letter.
+  static void PushLetter(int n) {
     SDL_Event e{};
-    e.type = SDL_USEREVENT;
-    e.user.code = code;
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_a + n;
     SDL_PushEvent(&e);
   }
 };
@@ -25,17 +27,35 @@ class DesktopHostTest : public ::testing::Test {
 TEST_F(DesktopHostTest, EventsReachTheHandlerInOrderAndHandlersMayPumpAgain) {
   DesktopHost host;
   std::vector<int> seen;
-  host.SetEventHandler([&](const SDL_Event& e) {
-    if (e.type != SDL_USEREVENT) return;
-    seen.push_back(e.user.code);
+  host.SetEventHandler([&](const InputEvent& e) {
+    const int n = static_cast<int>(e.KeyCode) - static_cast<int>(Key::A);
+    seen.push_back(n);
     // A handler running a long operation pumps in the middle of it.
-    if (e.user.code == 1) host.PumpMessages(false);
+    if (n == 1) host.PumpMessages(false);
   });
-  PushUserEvent(1);
-  PushUserEvent(2);
-  PushUserEvent(3);
+  PushLetter(1);
+  PushLetter(2);
+  PushLetter(3);
   host.PumpMessages(false);
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(DesktopHostTest, WorkPostedFromAnotherThreadRunsOnTheHostsThreadInsideAPump) {
+  DesktopHost host;
+  const std::thread::id host_thread = std::this_thread::get_id();
+  std::thread::id ran_on;
+  bool ran = false;
+  std::thread poster([&] {
+    host.PostFromAnyThread([&] {
+      ran = true;
+      ran_on = std::this_thread::get_id();
+    });
+  });
+  poster.join();
+  EXPECT_FALSE(ran) << "nothing runs outside a pump";
+  host.PumpMessages(true);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ran_on, host_thread);
 }
 
 TEST_F(DesktopHostTest, ABlockingPumpWakesForTheNextTimerAndATimerNeverRunsInsideItself) {
@@ -61,11 +81,11 @@ TEST_F(DesktopHostTest, ABlockingPumpWakesForTheNextTimerAndATimerNeverRunsInsid
 TEST_F(DesktopHostTest, QuittingThrowsFromEveryPumpUntilShutdownBegins) {
   DesktopHost host;
   int handled = 0;
-  host.SetEventHandler([&](const SDL_Event&) { ++handled; });
+  host.SetEventHandler([&](const InputEvent&) { ++handled; });
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  PushUserEvent(7);
+  PushLetter(7);
   EXPECT_THROW(host.PumpMessages(false), QuitRequested);
   EXPECT_THROW(host.PumpMessages(true), QuitRequested);
   EXPECT_EQ(handled, 0) << "input after the close request is not acted on";

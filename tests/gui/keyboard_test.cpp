@@ -12,89 +12,88 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 struct KeyCase {
-  SDL_Keycode Key;
-  Uint16 Mod;
+  Key Code;
+  std::uint8_t Mod;
   std::vector<std::string> Made;  // after the final win every key shows first
 };
 
-std::vector<std::string> Press(SDL_Keycode key, Uint16 mod, bool paytable_shown,
+std::vector<std::string> Press(Key key, std::uint8_t mod, bool paytable_shown,
                                bool repeat = false) {
   RecordingCommands commands;
-  SDL_KeyboardEvent event{};
-  event.type = SDL_KEYDOWN;
-  event.state = SDL_PRESSED;
-  event.repeat = repeat ? 1 : 0;
-  event.keysym.sym = key;
-  event.keysym.scancode = SDL_GetScancodeFromKey(key);
-  event.keysym.mod = mod;
+  InputEvent event;
+  event.Type = InputEvent::Kind::KeyDown;
+  event.Repeat = repeat;
+  event.KeyCode = key;
+  event.Modifiers = mod;
   HandleKeyDown(event, paytable_shown, commands);
   return commands.Made;
 }
 
 TEST(KeyboardTest, EveryGameKeyShowsTheFinalWinThenMakesItsRequest) {
   const std::vector<KeyCase> cases = {
-      {SDLK_RETURN, KMOD_NONE, {"SpinRequest"}},
-      {SDLK_KP_ENTER, KMOD_NONE, {"SpinRequest"}},
-      {SDLK_SPACE, KMOD_NONE, {"SpinRequest"}},
-      {SDLK_PAUSE, KMOD_NONE, {"PauseGame"}},
-      {SDLK_ESCAPE, KMOD_NONE, {"MinimiseWindow"}},
-      {SDLK_F1, KMOD_NONE, {"GameHelp"}},
-      {SDLK_F2, KMOD_NONE, {"ShowMenuScreen"}},
-      {SDLK_F3, KMOD_NONE, {"ToggleFastbars"}},
-      {SDLK_F4, KMOD_NONE, {"StopReels"}},
-      {SDLK_F5, KMOD_NONE, {"SendHighScores"}},
-      {SDLK_F6, KMOD_NONE, {"ToggleReelVerticalBlank"}},
-      {SDLK_F7, KMOD_NONE, {"TwoFreeGamesLeft"}},
-      {SDLK_F8, KMOD_NONE, {"ShowHighScores"}},
-      {SDLK_F9, KMOD_NONE, {"RemoveMainMenu"}},
-      {SDLK_F10, KMOD_NONE, {"BorrowFromBank"}},
-      {SDLK_F11, KMOD_NONE, {"ToggleUltrafast"}},
-      {SDLK_F12, KMOD_NONE, {"ToggleAutoplay"}},
-      {SDLK_a, KMOD_NONE, {"ToggleAutoplay"}},
-      {SDLK_b, KMOD_SHIFT, {"BankAboveHalfMillion"}},
-      {SDLK_m, KMOD_NONE, {"ToggleMainMenu"}},
-      {SDLK_s, KMOD_SHIFT, {"SendHighScores"}},
-      {SDLK_o, KMOD_NONE, {"OpenBank(0)"}},
-      {SDLK_u, KMOD_NONE, {"ToggleUltrafast"}},
-      {SDLK_w, KMOD_RSHIFT, {"ToggleWinCounter"}},
+      {Key::Return, 0, {"SpinRequest"}},
+      {Key::KeypadEnter, 0, {"SpinRequest"}},
+      {Key::Space, 0, {"SpinRequest"}},
+      {Key::Pause, 0, {"PauseGame"}},
+      {Key::Escape, 0, {"MinimiseWindow"}},
+      {FunctionKey(1), 0, {"GameHelp"}},
+      {FunctionKey(2), 0, {"ShowMenuScreen"}},
+      {FunctionKey(3), 0, {"ToggleFastbars"}},
+      {FunctionKey(4), 0, {"StopReels"}},
+      {FunctionKey(5), 0, {"SendHighScores"}},
+      {FunctionKey(6), 0, {"ToggleReelVerticalBlank"}},
+      {FunctionKey(7), 0, {"TwoFreeGamesLeft"}},
+      {FunctionKey(8), 0, {"ShowHighScores"}},
+      {FunctionKey(9), 0, {"RemoveMainMenu"}},
+      {FunctionKey(10), 0, {"BorrowFromBank"}},
+      {FunctionKey(11), 0, {"ToggleUltrafast"}},
+      {FunctionKey(12), 0, {"ToggleAutoplay"}},
+      {LetterKey('A'), 0, {"ToggleAutoplay"}},
+      {LetterKey('B'), kModShift, {"BankAboveHalfMillion"}},
+      {LetterKey('M'), 0, {"ToggleMainMenu"}},
+      {LetterKey('S'), kModShift, {"SendHighScores"}},
+      {LetterKey('O'), 0, {"OpenBank(0)"}},
+      {LetterKey('U'), 0, {"ToggleUltrafast"}},
+      {LetterKey('W'), kModShift, {"ToggleWinCounter"}},
       // Keys of no command, and letters typed with Ctrl or Alt, still show the win.
-      {SDLK_x, KMOD_NONE, {}},
-      {SDLK_s, KMOD_CTRL, {}},
-      {SDLK_a, KMOD_CTRL, {}},
-      {SDLK_m, KMOD_LALT, {}},
+      {LetterKey('X'), 0, {}},
+      {LetterKey('S'), kModCtrl, {}},
+      {LetterKey('A'), kModCtrl, {}},
+      {LetterKey('M'), kModAlt, {}},
   };
   for (const KeyCase& c : cases) {
     std::vector<std::string> expected = {"ShowFinalWin"};
     expected.insert(expected.end(), c.Made.begin(), c.Made.end());
-    EXPECT_EQ(Press(c.Key, c.Mod, false), expected) << SDL_GetKeyName(c.Key) << " mod " << c.Mod;
+    EXPECT_EQ(Press(c.Code, c.Mod, false), expected)
+        << "key " << static_cast<int>(c.Code) << " mod " << int{c.Mod};
   }
 }
 
 TEST(KeyboardTest, AHeldKeyRepeatsNoGameStartButItsOtherRequests) {
-  for (SDL_Keycode key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_F12, SDLK_a}) {
-    EXPECT_THAT(Press(key, KMOD_NONE, false, true), ElementsAre("ShowFinalWin"))
-        << SDL_GetKeyName(key);
+  for (Key key : {Key::Return, Key::KeypadEnter, Key::Space, FunctionKey(12), LetterKey('A')}) {
+    EXPECT_THAT(Press(key, 0, false, true), ElementsAre("ShowFinalWin"))
+        << "key " << static_cast<int>(key);
   }
-  EXPECT_THAT(Press(SDLK_F4, KMOD_NONE, false, true), ElementsAre("ShowFinalWin", "StopReels"));
+  EXPECT_THAT(Press(FunctionKey(4), 0, false, true), ElementsAre("ShowFinalWin", "StopReels"));
 }
 
 TEST(KeyboardTest, AltF4ClosesAtOnceEvenOverThePaytable) {
-  EXPECT_THAT(Press(SDLK_F4, KMOD_LALT, false), ElementsAre("CloseGame"));
-  EXPECT_THAT(Press(SDLK_F4, KMOD_RALT, true), ElementsAre("CloseGame"));
+  EXPECT_THAT(Press(FunctionKey(4), kModAlt, false), ElementsAre("CloseGame"));
+  EXPECT_THAT(Press(FunctionKey(4), kModAlt, true), ElementsAre("CloseGame"));
 }
 
 // The desktop's full-screen key switches the window, even over the paytable, and plays no game.
 TEST(KeyboardTest, AltEnterSwitchesFullScreenAndWindow) {
-  EXPECT_THAT(Press(SDLK_RETURN, KMOD_LALT, false), ElementsAre("ToggleFullScreen"));
-  EXPECT_THAT(Press(SDLK_KP_ENTER, KMOD_RALT, true), ElementsAre("ToggleFullScreen"));
+  EXPECT_THAT(Press(Key::Return, kModAlt, false), ElementsAre("ToggleFullScreen"));
+  EXPECT_THAT(Press(Key::KeypadEnter, kModAlt, true), ElementsAre("ToggleFullScreen"));
 }
 
 TEST(KeyboardTest, ThePaytableAndLoneModifiersLetNoKeyThrough) {
-  for (SDL_Keycode key : {SDLK_RETURN, SDLK_SPACE, SDLK_F2, SDLK_b, SDLK_ESCAPE}) {
-    EXPECT_THAT(Press(key, KMOD_NONE, true), IsEmpty()) << SDL_GetKeyName(key);
+  for (Key key : {Key::Return, Key::Space, FunctionKey(2), LetterKey('B'), Key::Escape}) {
+    EXPECT_THAT(Press(key, 0, true), IsEmpty()) << "key " << static_cast<int>(key);
   }
-  for (SDL_Keycode key : {SDLK_LALT, SDLK_RSHIFT, SDLK_LCTRL}) {
-    EXPECT_THAT(Press(key, KMOD_NONE, false), IsEmpty()) << SDL_GetKeyName(key);
+  for (Key key : {Key::Alt, Key::Shift, Key::Ctrl}) {
+    EXPECT_THAT(Press(key, 0, false), IsEmpty()) << "key " << static_cast<int>(key);
   }
 }
 

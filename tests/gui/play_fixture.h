@@ -14,6 +14,7 @@
 #include "app/game_program.h"
 #include "platform/headless/memory_store.h"
 #include "platform/host.h"
+#include "platform/sdl/desktop_host.h"
 
 namespace zolbrant::gui_test {
 

@@ -140,12 +140,12 @@ TEST_F(ReelViewTest, LostRenderTargetsAreRebuiltWithTheReelsAndTheScreen) {
   window_->EnterGameScreen();
   const Pixels reels_before = Read(Surface::Reel);
   const Pixels main_before = Read(Surface::Main);
-  SDL_Event lost{};
-  lost.type = SDL_RENDER_TARGETS_RESET;
+  InputEvent lost;
+  lost.Type = InputEvent::Kind::SurfacesLost;
   window_->HandleEvent(lost);
   EXPECT_EQ(Read(Surface::Reel).Argb, reels_before.Argb);
   EXPECT_EQ(Read(Surface::Main).Argb, main_before.Argb);
-  lost.type = SDL_RENDER_DEVICE_RESET;
+  lost.Type = InputEvent::Kind::DeviceLost;
   window_->HandleEvent(lost);
   EXPECT_EQ(Read(Surface::Reel).Argb, reels_before.Argb);
   EXPECT_EQ(Read(Surface::Main).Argb, main_before.Argb);

@@ -1,5 +1,7 @@
 #include "platform/sdl/desktop_host.h"
 
+#include "platform/sdl/input_translation.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -36,6 +38,33 @@ void WallClock::AwaitEvent(int timeout_ms) {
     SDL_WaitEvent(nullptr);
   } else {
     SDL_WaitEventTimeout(nullptr, timeout_ms);
+  }
+}
+
+DesktopHost::DesktopHost(HostClock& clock) : clock_(clock), wake_event_(SDL_RegisterEvents(1)) {}
+
+void DesktopHost::PostFromAnyThread(std::function<void()> work) {
+  {
+    const std::lock_guard<std::mutex> lock(posted_mutex_);
+    posted_.push_back(std::move(work));
+  }
+  // The event only wakes the wait; the work itself stays in the queue.
+  SDL_Event event{};
+  event.type = wake_event_;
+  SDL_PushEvent(&event);
+}
+
+bool DesktopHost::RunPosted(const SDL_Event& event) {
+  if (wake_event_ == static_cast<Uint32>(-1) || event.type != wake_event_) return false;
+  for (;;) {
+    std::function<void()> work;
+    {
+      const std::lock_guard<std::mutex> lock(posted_mutex_);
+      if (posted_.empty()) return true;
+      work = std::move(posted_.front());
+      posted_.pop_front();
+    }
+    work();
   }
 }
 
@@ -92,8 +121,9 @@ void DesktopHost::Dispatch(const SDL_Event& event) {
     return;
   }
   // Once closing, input has nothing left to act on.
-  if (quit_) return;
-  if (handler_) handler_(event);
+  if (quit_ || RunPosted(event)) return;
+  const std::optional<InputEvent> input = TranslateEvent(event);
+  if (input && handler_) handler_(*input);
 }
 
 void DesktopHost::FireDueTimers() {
@@ -107,26 +137,24 @@ void DesktopHost::FireDueTimers() {
   }
 }
 
-DesktopHost::ModalScope::ModalScope(DesktopHost& host, EventHandler handler) : host_(host) {
-  host_.modal_handlers_.push_back(std::move(handler));
-}
-
-DesktopHost::ModalScope::~ModalScope() {
-  host_.modal_handlers_.pop_back();
-}
-
 void DesktopHost::PumpModal(bool block) {
   SDL_Event event;
-  if (!NextEvent(event, block, -1)) {
-    if (!block) return;
+  std::optional<InputEvent> input;
+  if (NextEvent(event, block, -1)) {
+    // Replies from other threads are taken while a box is open too.
+    if (RunPosted(event)) return;
+    // Closing the program is the box's to answer, like its window's close box.
+    input = event.type == SDL_QUIT ? InputEvent{InputEvent::Kind::CloseRequested}
+                                   : TranslateEvent(event);
+  } else if (block) {
     // The event queue failed: nothing can answer the box any more, so it is told the window
     // is closing, as when the player closes it.
-    event = SDL_Event{};
-    event.type = SDL_QUIT;
+    input = InputEvent{InputEvent::Kind::CloseRequested};
   }
+  if (!input) return;
   // A copy: the handler may close its own box.
   const EventHandler handler = modal_handlers_.back();
-  handler(event);
+  handler(*input);
 }
 
 void DesktopHost::PumpMessages(bool block) {

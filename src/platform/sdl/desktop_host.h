@@ -2,10 +2,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/program_host.h"
 #include "platform/timer_table.h"
 
 namespace zolbrant {
@@ -37,18 +40,17 @@ class WallClock final : public HostClock {
 };
 
 // The host of the desktop program: SDL events and the game's four timers on one thread. A
-// blocking pump sleeps in SDL_WaitEventTimeout until input arrives or the next timer is due,
-// so a waiting or idle game uses next to no CPU. Events go to one handler, which may itself
-// run long game sequences that pump again; timers fire from nested pumps too.
-class DesktopHost final : public Host {
+// blocking pump sleeps in SDL's event wait until input arrives or the next timer is due, so a
+// waiting or idle game uses next to no CPU. Window events reach one handler as the game's own
+// events; it may itself run long game sequences that pump again, and timers fire from nested
+// pumps too.
+class DesktopHost final : public ProgramHost {
  public:
-  using EventHandler = std::function<void(const SDL_Event&)>;
-
-  DesktopHost() : clock_(wall_clock_) {}
+  DesktopHost() : DesktopHost(wall_clock_) {}
   // Runs on another clock (a replay's virtual one), which the caller keeps.
-  explicit DesktopHost(HostClock& clock) : clock_(clock) {}
+  explicit DesktopHost(HostClock& clock);
 
-  void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
+  void SetEventHandler(EventHandler handler) override { handler_ = std::move(handler); }
 
   std::int64_t NowMs() const override;
   LocalTime LocalNow() const override;
@@ -63,38 +65,27 @@ class DesktopHost final : public Host {
   // from this pump and every later one, so no nested loop can swallow it.
   void PumpMessages(bool block) override;
 
-  // The program is closing (the window was closed, QUIT pressed): pumps throw from now on.
-  void RequestQuit() { quit_ = true; }
-  bool QuitRequested() const { return quit_; }
-  // Closing has unwound to the top: the close handler may pump again without throwing, to let
-  // pending work run; input is then dropped.
-  void BeginShutdown() { shutting_down_ = true; }
-
-  // While a modal box is open its handler takes every event, one event per pump, and a blocking
-  // pump waits for the next one. The game's timers hold still meanwhile, and closing the window
-  // is the box's to answer, so pumps do not throw until the box is gone. Boxes nest.
-  class ModalScope {
-   public:
-    ModalScope(DesktopHost& host, EventHandler handler);
-    ~ModalScope();
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
-
-   private:
-    DesktopHost& host_;
-  };
+  void RequestQuit() override { quit_ = true; }
+  bool QuitRequested() const override { return quit_; }
+  void BeginShutdown() override { shutting_down_ = true; }
+  void PostFromAnyThread(std::function<void()> work) override;
 
   // Milliseconds until the next enabled timer is due (0 if one is due now), or -1 when none
   // is enabled.
   int MsUntilNextTimer() const;
 
- private:
-  void Dispatch(const SDL_Event& event);
-  void FireDueTimers();
-  void PumpModal(bool block);
+ protected:
+  void PushModal(EventHandler handler) override { modal_handlers_.push_back(std::move(handler)); }
+  void PopModal() override { modal_handlers_.pop_back(); }
 
+ private:
   // Polls one event, giving the clock its turn first and, with block set, waiting for one.
   bool NextEvent(SDL_Event& event, bool block, int timeout_ms);
+  void Dispatch(const SDL_Event& event);
+  // Runs the work posted from other threads; true when the event was the wake-up for it.
+  bool RunPosted(const SDL_Event& event);
+  void FireDueTimers();
+  void PumpModal(bool block);
 
   WallClock wall_clock_;
   HostClock& clock_;
@@ -103,6 +94,9 @@ class DesktopHost final : public Host {
   TimerTable timers_;
   bool quit_ = false;
   bool shutting_down_ = false;
+  Uint32 wake_event_;
+  std::mutex posted_mutex_;
+  std::deque<std::function<void()>> posted_;
 };
 
 }  // namespace zolbrant
