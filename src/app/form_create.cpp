@@ -18,6 +18,7 @@
 #include "platform/instance_guard.h"
 #include "platform/sdl/startup_trace.h"
 #include "platform/system/openssl_digest.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
 #include "platform/system/user_locale.h"
 #include "scores/best_wins.h"
@@ -117,6 +118,12 @@ bool GameProgram::FormCreate() {
     own_store_ = std::make_unique<SqliteStore>();
     store_ = own_store_.get();
   }
+  if (setup_.Files != nullptr) {
+    files_ = setup_.Files;
+  } else {
+    own_files_ = std::make_unique<PosixFileSystem>();
+    files_ = own_files_.get();
+  }
   common_ = std::make_unique<TCommonData>(*store_);
   const ScreenMode screen = GetCurrentScreenSettings(0);
   TraceStartup("settings-read");
@@ -132,7 +139,7 @@ bool GameProgram::FormCreate() {
   session_.WinComboCount = 0;
 
   // 6. The game definition.
-  switch (LoadGameDef(session_)) {
+  switch (LoadGameDef(*files_, session_)) {
     case GameDefLoad::Loaded:
       break;
     case GameDefLoad::FolderMissing:
@@ -145,8 +152,8 @@ bool GameProgram::FormCreate() {
 
   TraceStartup("game-definition-read");
   // 7. The win history and the player's profile.
-  history_ = std::make_unique<TGameWH>(session_);
-  profile_ = std::make_unique<PlayerProfile>(session_, *store_);
+  history_ = std::make_unique<TGameWH>(session_, *files_);
+  profile_ = std::make_unique<PlayerProfile>(session_, *store_, *files_);
   const bool profile_loaded =
       LoadPlayerSettings(session_, *profile_, ScreenSize{screen.Width, screen.Height});
 
@@ -255,7 +262,7 @@ void GameProgram::CreateObjects() {
                                                });
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
-  gamble_ = std::make_unique<TGamble>(session_);
+  gamble_ = std::make_unique<TGamble>(session_, *files_);
   cycle_ =
       std::make_unique<ZolbrantCycle>(session_, host_, *presenter_, sound, *services_, *gamble_);
   window_->AttachCycle(cycle_.get());
@@ -293,13 +300,13 @@ void GameProgram::CreateObjects() {
         digest_ = std::make_unique<OpenSslDigest>();
         high_scores_ = std::make_unique<THighScores>(
             session_,
-            HighScoresServices{*store_, *dialogs_, *digest_,
+            HighScoresServices{*store_, *files_, *dialogs_, *digest_,
                                [this] {
                                  const LocalTime today = host_.LocalNow();
                                  return DayCount(today.Year, today.Month, today.Day);
                                },
                                [this] { profile_->Save(); }},
-            LoadRankingConfig(session_.GameFolder));
+            LoadRankingConfig(*files_, session_.GameFolder));
       },
       LogFailure, LogicErrors::Survive);
   if (!scores_loaded) high_scores_.reset();

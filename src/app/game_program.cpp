@@ -485,7 +485,7 @@ void GameProgram::OpenBank(ConsolePage page) {
 }
 
 void GameProgram::OpenGameManager() {
-  GameManagerWindow manager(host_, *imgui_, *dialogs_, modal_hooks_, session_.GameFolder,
+  GameManagerWindow manager(host_, *imgui_, *dialogs_, *files_, modal_hooks_, session_.GameFolder,
                             session_.GameType, session_.GameName);
   manager.Run();
 }

@@ -28,6 +28,7 @@
 #include "persistence/common_data.h"
 #include "persistence/game_options.h"
 #include "persistence/profile.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/keyed_store.h"
 #include "platform/sdl/desktop_host.h"
@@ -60,6 +61,7 @@ struct ProgramSetup {
   bool ThirtyTwoBit = false;         // prefer 32 bits per pixel when switching the display
   bool QuitAfterFirstFrame = false;  // start, show the first screen, then close as the player would
   KeyedStore* Store = nullptr;       // the machine-wide store; null: the player's own database
+  FileSystem* Files = nullptr;       // the game folder's files; null: the disk
   PictureSource Pictures;            // null: the pictures built into the program
   SoundPlayer* Sound = nullptr;      // null: silence
   // Called once when the game starts to close, before its last saves.
@@ -204,6 +206,8 @@ class GameProgram final : public GameCommands {
   GameSession session_;
   std::unique_ptr<KeyedStore> own_store_;
   KeyedStore* store_ = nullptr;
+  std::unique_ptr<FileSystem> own_files_;
+  FileSystem* files_ = nullptr;
   std::unique_ptr<TCommonData> common_;
   std::unique_ptr<PlayerProfile> profile_;
   std::unique_ptr<TGameWH> history_;
