@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/headless/memory_file_system.h"
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_dialogs.h"
 #include "scores/high_scores.h"
@@ -53,15 +54,16 @@ void CheckRankingConfig(std::string_view text) {
 void CheckReply(std::string_view text) {
   static GameSession session = [] {
     GameSession s;
-    s.GameFolder = "/nonexistent-zolbrant-fuzz/game";
+    s.GameFolder = "/games/zolbrant";
     return s;
   }();
   static MemoryStore store;
+  static MemoryFileSystem files;  // no game folder: the top ten stays in memory
   static RecordingDialogs dialogs;
   static EchoDigest digest;
-  static THighScores scores(session,
-                            HighScoresServices{store, dialogs, digest, [] { return 0.0; }, [] {}},
-                            DefaultRankingConfig());
+  static THighScores scores(
+      session, HighScoresServices{store, files, dialogs, digest, [] { return 0.0; }, [] {}},
+      DefaultRankingConfig());
   scores.ProcessReply(text);
   if (dialogs.shown.size() > 1 || scores.TokenText.size() > kTokenTextMax) std::abort();
   dialogs.shown.clear();

@@ -2,12 +2,9 @@
 // progress beside the copy, must load without a crash into values that save as a sound record,
 // and a second start must find nothing to repair. Whatever loads must save and load again to the
 // same record.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -15,7 +12,7 @@
 #include "persistence/play_in_progress.h"
 #include "persistence/profile.h"
 #include "persistence/profile_checks.h"
-#include "platform/files.h"
+#include "platform/headless/memory_file_system.h"
 #include "platform/headless/memory_store.h"
 
 namespace {
@@ -26,16 +23,8 @@ zolbrant::ProfileRecord Resaved(const zolbrant::GameSession& session) {
   return record;
 }
 
-// One game folder for the whole run; every input starts it empty.
-const std::string& GameFolder() {
-  static const std::string folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zolbrant-profile-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return folder;
-}
+// The game folder, in a file system every input starts empty.
+constexpr char kGameFolder[] = "/games/zolbrant";
 
 // The input in three parts after a flags byte (bit 0: a file, bit 1: a store copy) and two bytes
 // of file length: the file, the store copy, and the last 37 bytes as the play in progress.
@@ -83,17 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The whole start-up load with the file and the store copy together.
   const Parts parts = Split(bytes);
-  std::error_code ignored;
-  std::filesystem::remove_all(GameFolder(), ignored);
-  std::filesystem::create_directory(GameFolder(), ignored);
+  MemoryFileSystem files;
+  files.AddFolder(kGameFolder);
   MemoryStore store;
   GameSession session;
-  session.GameFolder = GameFolder();
+  session.GameFolder = kGameFolder;
   session.ProfileValueName = kProfileValueNameText;
-  PlayerProfile profile(session, store);
+  PlayerProfile profile(session, store, files);
   if (parts.HasFile &&
-      !WriteFileAtomic(profile.FilePath(), Bytes(parts.File.begin(), parts.File.end()),
-                       FileSync::CrashSafe)) {
+      !files.WriteFileAtomic(profile.FilePath(), Bytes(parts.File.begin(), parts.File.end()))) {
     std::abort();
   }
   if (parts.HasCopy) {
@@ -118,10 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto stored = store.Read(kProfileKey, kProfileValueNameText);
   if (!stored || stored->size() != kProfileSize) std::abort();
   GameSession again;
-  again.GameFolder = GameFolder();
+  again.GameFolder = kGameFolder;
   again.ProfileValueName = kProfileValueNameText;
   ApplyNewProfileDefaults(again);
-  PlayerProfile reload(again, store);
+  PlayerProfile reload(again, store, files);
   if (!reload.LoadPlayerProfile() || !reload.TakeNotices().empty() ||
       again.Credits != session.Credits || again.GamesPlayed != session.GamesPlayed ||
       again.CurrentWin != session.CurrentWin) {

@@ -5,6 +5,7 @@
 
 #include "persistence/game_definition.h"
 #include "persistence/shipped_game_definition.h"
+#include "platform/system/posix_file_system.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   zolbrant::GameDefRecord record;
-  switch (zolbrant::FinalWriteGameFile(folder, zolbrant::ShippedGameDefinition(), record)) {
+  zolbrant::PosixFileSystem files;
+  switch (zolbrant::FinalWriteGameFile(files, folder, zolbrant::ShippedGameDefinition(), record)) {
     case zolbrant::GameFileWrite::Written:
       std::printf("%s\n", zolbrant::GameDefPath(folder).c_str());
       return 0;

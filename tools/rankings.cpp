@@ -21,8 +21,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/files.h"
 #include "platform/system/openssl_digest.h"
+#include "platform/system/posix_file_system.h"
 #include "rankings_server/ranking_service.h"
 #include "rankings_server/sqlite_ranking_store.h"
 #include "scores/ranking_config.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   // The same secrets as the game: the defaults, or a game's ranking.cfg.
   RankingConfig secrets = DefaultRankingConfig();
   if (!options->Config.empty()) {
-    const auto bytes = ReadWholeFile(options->Config, 64 * 1024);
+    const auto bytes = PosixFileSystem().ReadWholeFile(options->Config, 64 * 1024);
     if (!bytes) {
       std::cerr << "zolbrant-rankings: cannot read " << options->Config << "\n";
       return 1;

@@ -26,6 +26,7 @@
 #include "persistence/game_definition.h"
 #include "persistence/profile.h"
 #include "platform/headless/virtual_host.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
 #include "stats/game_wh.h"
 
@@ -71,13 +72,14 @@ void SetUpMachine(GameSession& s) {
 int Play(const std::string& folder, const std::string& store_path, long games, long feature_every) {
   GameSession session;
   session.GameFolder = folder;
-  if (LoadGameDef(session) != GameDefLoad::Loaded) {
+  PosixFileSystem files;
+  if (LoadGameDef(files, session) != GameDefLoad::Loaded) {
     std::fprintf(stderr, "no game definition in %s\n", folder.c_str());
     return 2;
   }
   SetUpMachine(session);
   SqliteStore store(store_path);
-  PlayerProfile profile(session, store);
+  PlayerProfile profile(session, store, files);
   ApplyNewProfileDefaults(session);
   profile.LoadPlayerProfile();
   for (const std::string& text : profile.TakeNotices()) std::fprintf(stderr, "%s\n", text.c_str());
@@ -85,7 +87,7 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
   VirtualHost host;
   NullGamePresenter screen;
   NullSoundPlayer sound;
-  TGameWH history(session);
+  TGameWH history(session, files);
   SavingServices services(profile, history);
   GambleHooks gamble;
   long free_games = 0;

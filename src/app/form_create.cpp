@@ -111,6 +111,7 @@ bool GameProgram::FormCreate() {
 
   // 1. The machine-wide settings; they decide whether the display is switched.
   store_ = setup_.Store;
+  files_ = setup_.Files;
   common_ = std::make_unique<TCommonData>(*store_);
   const ScreenMode screen = GetCurrentScreenSettings(0);
   TraceStartup("settings-read");
@@ -126,7 +127,7 @@ bool GameProgram::FormCreate() {
   session_.WinComboCount = 0;
 
   // 6. The game definition.
-  switch (LoadGameDef(session_)) {
+  switch (LoadGameDef(*files_, session_)) {
     case GameDefLoad::Loaded:
       break;
     case GameDefLoad::FolderMissing:
@@ -139,8 +140,8 @@ bool GameProgram::FormCreate() {
 
   TraceStartup("game-definition-read");
   // 7. The win history and the player's profile.
-  history_ = std::make_unique<TGameWH>(session_);
-  profile_ = std::make_unique<PlayerProfile>(session_, *store_);
+  history_ = std::make_unique<TGameWH>(session_, *files_);
+  profile_ = std::make_unique<PlayerProfile>(session_, *store_, *files_);
   const bool profile_loaded =
       LoadPlayerSettings(session_, *profile_, ScreenSize{screen.Width, screen.Height});
 
@@ -249,7 +250,7 @@ void GameProgram::CreateObjects() {
                                                });
   services_ = std::make_unique<Services>(*this);
   SoundPlayer& sound = setup_.Sound != nullptr ? *setup_.Sound : silence_;
-  gamble_ = std::make_unique<TGamble>(session_);
+  gamble_ = std::make_unique<TGamble>(session_, *files_);
   cycle_ =
       std::make_unique<ZolbrantCycle>(session_, host_, *presenter_, sound, *services_, *gamble_);
   window_->AttachCycle(cycle_.get());
@@ -287,13 +288,13 @@ void GameProgram::CreateObjects() {
         digest_ = std::make_unique<OpenSslDigest>();
         high_scores_ = std::make_unique<THighScores>(
             session_,
-            HighScoresServices{*store_, *dialogs_, *digest_,
+            HighScoresServices{*store_, *files_, *dialogs_, *digest_,
                                [this] {
                                  const LocalTime today = host_.LocalNow();
                                  return DayCount(today.Year, today.Month, today.Day);
                                },
                                [this] { profile_->Save(); }},
-            LoadRankingConfig(session_.GameFolder));
+            LoadRankingConfig(*files_, session_.GameFolder));
       },
       LogFailure, LogicErrors::Survive);
   if (!scores_loaded) high_scores_.reset();

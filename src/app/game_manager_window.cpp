@@ -17,8 +17,8 @@ GameManagerWindow* GameManagerWindow::current_ = nullptr;
 
 // --- Form -----------------------------------------------------------------------------------
 
-GameManagerForm::GameManagerForm(Dialogs& dialogs, std::string folder)
-    : dialogs_(dialogs), folder_(std::move(folder)) {
+GameManagerForm::GameManagerForm(Dialogs& dialogs, FileSystem& files, std::string folder)
+    : dialogs_(dialogs), files_(files), folder_(std::move(folder)) {
   Input.DenominationText = "0.02";
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(folder_, error);
@@ -51,7 +51,7 @@ void GameManagerForm::ChooseFolder(const std::string& folder) {
 }
 
 void GameManagerForm::ReadGameFile() {
-  const GameFileRead read = zolbrant::ReadGameFile(folder_);
+  const GameFileRead read = zolbrant::ReadGameFile(files_, folder_);
   switch (read.Status) {
     case GameFileStatus::Found:
       record_ = read.Record;
@@ -77,12 +77,12 @@ void GameManagerForm::ReadGameFile() {
 }
 
 bool GameManagerForm::WriteGameFile() {
-  if (GameFileExists(folder_) &&
+  if (GameFileExists(files_, folder_) &&
       dialogs_.MessageBox(kOverwriteQuestion, kGameManagerCaption, DialogKind::Warning,
                           DialogButtons::OkCancel) != DialogChoice::Ok) {
     return false;
   }
-  switch (FinalWriteGameFile(folder_, Input, record_)) {
+  switch (FinalWriteGameFile(files_, folder_, Input, record_)) {
     case GameFileWrite::Written:
       Status = kGameDefSaved;
       return true;
@@ -101,12 +101,13 @@ bool GameManagerForm::WriteGameFile() {
 // --- Window ---------------------------------------------------------------------------------
 
 GameManagerWindow::GameManagerWindow(ProgramHost& host, ImGuiLayer& layer, Dialogs& dialogs,
-                                     ImGuiLayer::ModalHooks hooks, std::string folder,
-                                     std::int32_t running_game_type, std::string running_game_name)
+                                     FileSystem& files, ImGuiLayer::ModalHooks hooks,
+                                     std::string folder, std::int32_t running_game_type,
+                                     std::string running_game_name)
     : host_(host),
       layer_(layer),
       hooks_(std::move(hooks)),
-      form_(dialogs, std::move(folder)),
+      form_(dialogs, files, std::move(folder)),
       running_game_type_(running_game_type),
       running_game_name_(std::move(running_game_name)) {}
 

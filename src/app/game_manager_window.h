@@ -9,6 +9,7 @@
 #include "app/imgui_layer.h"
 #include "persistence/game_definition.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 namespace zolbrant {
 
@@ -25,10 +26,10 @@ inline constexpr char kGameDefNotWritten[] =
 inline constexpr int kGameTypeCount = 30;
 
 // The owner's editor of a game folder's definition file, without its window: a chosen folder,
-// what the controls hold, and the reading and saving of the file.
+// what the controls hold, and the reading and saving of the file (through files).
 class GameManagerForm {
  public:
-  GameManagerForm(Dialogs& dialogs, std::string folder);
+  GameManagerForm(Dialogs& dialogs, FileSystem& files, std::string folder);
 
   const std::string& Folder() const { return folder_; }
   // The folders below the chosen one, sorted; a folder that cannot be listed has none.
@@ -46,6 +47,7 @@ class GameManagerForm {
 
  private:
   Dialogs& dialogs_;
+  FileSystem& files_;
   std::string folder_;
   GameDefRecord record_;  // as last read: its reserved texts are written back
 };
@@ -53,7 +55,7 @@ class GameManagerForm {
 // The game manager's window ("Game Co-ordinator"), modal over the game until closed.
 class GameManagerWindow {
  public:
-  GameManagerWindow(ProgramHost& host, ImGuiLayer& layer, Dialogs& dialogs,
+  GameManagerWindow(ProgramHost& host, ImGuiLayer& layer, Dialogs& dialogs, FileSystem& files,
                     ImGuiLayer::ModalHooks hooks, std::string folder,
                     std::int32_t running_game_type, std::string running_game_name);
   ~GameManagerWindow();

@@ -31,6 +31,7 @@ GameProgram::GameProgram(ProgramHost& host, ProgramSetup setup)
     : setup_(std::move(setup)), host_(host) {
   // The platform's services come from the caller; the program makes none of its own.
   if (setup_.Store == nullptr) throw std::invalid_argument("the game needs its keyed store");
+  if (setup_.Files == nullptr) throw std::invalid_argument("the game needs its file system");
 }
 
 GameProgram::~GameProgram() {
@@ -462,7 +463,7 @@ void GameProgram::OpenBank(ConsolePage page) {
 }
 
 void GameProgram::OpenGameManager() {
-  GameManagerWindow manager(host_, *imgui_, *dialogs_, modal_hooks_, session_.GameFolder,
+  GameManagerWindow manager(host_, *imgui_, *dialogs_, *files_, modal_hooks_, session_.GameFolder,
                             session_.GameType, session_.GameName);
   manager.Run();
 }

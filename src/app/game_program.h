@@ -27,6 +27,7 @@
 #include "persistence/common_data.h"
 #include "persistence/game_options.h"
 #include "persistence/profile.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/keyed_store.h"
 #include "platform/program_host.h"
@@ -59,6 +60,7 @@ struct ProgramSetup {
   bool ThirtyTwoBit = false;         // prefer 32 bits per pixel when switching the display
   bool QuitAfterFirstFrame = false;  // start, show the first screen, then close as the player would
   KeyedStore* Store = nullptr;       // the machine-wide store, which the caller keeps
+  FileSystem* Files = nullptr;       // the game folder's files, which the caller keeps
   PictureSource Pictures;            // null: the pictures built into the program
   SoundPlayer* Sound = nullptr;      // null: silence
   // Called once when the game starts to close, before its last saves.
@@ -206,6 +208,7 @@ class GameProgram final : public GameCommands {
   ProgramSetup setup_;
   GameSession session_;
   KeyedStore* store_ = nullptr;
+  FileSystem* files_ = nullptr;
   std::unique_ptr<TCommonData> common_;
   std::unique_ptr<PlayerProfile> profile_;
   std::unique_ptr<TGameWH> history_;

@@ -7,7 +7,6 @@
 #include "app/caption.h"
 #include "app/game_program.h"
 #include "app/top_ten_screen.h"
-#include "platform/files.h"
 #include "platform/system/curl_http_client.h"
 #include "platform/system/machine_identity.h"
 
@@ -40,7 +39,7 @@ void GameProgram::CreateScoreSending() {
   };
   hooks.PlayFile = [this](std::string_view name) { cycle_->sounds().PlayFile(name); };
   hooks.FileExists = [this](std::string_view name) {
-    return PathExists(session_.GameFolder + "/" + std::string(name));
+    return files_->PathExists(session_.GameFolder + "/" + std::string(name));
   };
   hooks.Wait = [this](int ms) { cycle_->clock().ForceWait(ms); };
   hooks.Identity = [] { return SubmissionIdentity{"", MachineId(), ComputerName(), 0}; };

@@ -13,11 +13,11 @@
 
 #include "app/dialogs.h"
 #include "app/game_program.h"
-#include "platform/files.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/startup_trace.h"
 #include "platform/system/folder_lock.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
 #include "presentation/sound_desktop.h"
 
@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   // What a crash left half-written is of no use; only this game writes here now.
-  RemoveLeftoverTempFiles(command_line.GameFolder);
+  PosixFileSystem files;
+  files.RemoveLeftoverTempFiles(command_line.GameFolder);
 
   TraceStartup("sdl-ready");
   IMG_Init(IMG_INIT_PNG);
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
   setup.FirstArgument = argc > 1 ? argv[1] : "";
   setup.ThirtyTwoBit = command_line.ThirtyTwoBit;
   setup.QuitAfterFirstFrame = command_line.QuitAfterFirstFrame;
+  setup.Files = &files;
   // Once this game is closing, a new start gets past the single-instance check and waits on
   // the folder locks until the saves are done, instead of finding a game that is going away.
   setup.Closing = [&guard] { guard.reset(); };

@@ -5,7 +5,6 @@
 
 #include "engine/game_cycle.h"
 #include "engine/text_format.h"
-#include "platform/files.h"
 
 namespace zolbrant {
 namespace {
@@ -38,7 +37,7 @@ class GambleStepRunning {
 
 }  // namespace
 
-TGamble::TGamble(GameSession& session) : session_(session) {}
+TGamble::TGamble(GameSession& session, FileSystem& files) : session_(session), files_(files) {}
 
 void TGamble::Connect(GameCycle& cycle, CardGambleView& view) {
   cycle_ = &cycle;
@@ -64,9 +63,9 @@ std::string TGamble::FilePath() const {
 
 void TGamble::LoadHistory() {
   const std::string path = FilePath();
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = files_.ReadWholeFile(path);
   if (!bytes) {
-    if (PathExists(path)) {
+    if (files_.PathExists(path)) {
       damaged_file_ = true;
       notices_.push_back("The gamble history file \"" + std::string(kGambleRecordFileName) +
                          "\" cannot be read; the gamble starts from its defaults.");
@@ -91,9 +90,11 @@ void TGamble::LoadHistory() {
 void TGamble::SaveHistory() {
   const std::string path = FilePath();
   // The damaged file stays for whoever wants to look at it; a sound one takes its place.
-  if (damaged_file_ && PathExists(path) && !MovePath(path, path + kDamagedSuffix)) return;
+  if (damaged_file_ && files_.PathExists(path) && !files_.MovePath(path, path + kDamagedSuffix)) {
+    return;
+  }
   damaged_file_ = false;
-  WriteFileAtomic(path, EncodeGambleRecord(Record));
+  files_.WriteFileAtomic(path, EncodeGambleRecord(Record));
 }
 
 std::vector<std::string> TGamble::TakeNotices() {

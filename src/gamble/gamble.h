@@ -11,6 +11,7 @@
 #include "gamble/gamble_record.h"
 #include "gamble/roulette_rules.h"
 #include "gamble/roulette_view.h"
+#include "platform/files.h"
 
 namespace zolbrant {
 
@@ -32,10 +33,10 @@ inline constexpr double kLargestGambledWin = 99999999999.0 / 4;
 // The gamble: a win waiting on the WIN meter may be taken once to the card gamble (a right
 // colour doubles it, a right suit quadruples it, a wrong pick loses it; after a win the new
 // amount may be gambled again) and, at the end of the free games, to the player's automatic
-// double-up. It keeps the gamble record file. One lives for the whole run.
+// double-up. It keeps the gamble record file, in files. One lives for the whole run.
 class TGamble final : public GambleHooks {
  public:
-  explicit TGamble(GameSession& session);
+  TGamble(GameSession& session, FileSystem& files);
   TGamble(const TGamble&) = delete;
   TGamble& operator=(const TGamble&) = delete;
 
@@ -142,6 +143,7 @@ class TGamble final : public GambleHooks {
   bool Connected() const { return cycle_ != nullptr && view_ != nullptr; }
 
   GameSession& session_;
+  FileSystem& files_;
   GameCycle* cycle_ = nullptr;
   CardGambleView* view_ = nullptr;
   RouletteView* roulette_ = nullptr;

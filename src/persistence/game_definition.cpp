@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "persistence/record_codec.h"
-#include "platform/files.h"
 
 namespace zolbrant {
 namespace {
@@ -113,13 +112,13 @@ std::string GameDefPath(const std::string& folder) {
   return folder + "/" + kGameDefFileName;
 }
 
-GameFileRead ReadGameFile(const std::string& folder) {
+GameFileRead ReadGameFile(const FileSystem& files, const std::string& folder) {
   const std::string path = GameDefPath(folder);
   GameFileRead result;
-  if (!PathExists(path)) return result;
+  if (!files.PathExists(path)) return result;
   result.Status = GameFileStatus::Unreadable;
   // One record is all the file holds; anything far larger is not a definition.
-  const auto bytes = ReadWholeFile(path, 64 * 1024);
+  const auto bytes = files.ReadWholeFile(path, 64 * 1024);
   if (!bytes) return result;
   auto record = DecodeGameDef(*bytes);
   if (!record) return result;
@@ -128,19 +127,19 @@ GameFileRead ReadGameFile(const std::string& folder) {
   return result;
 }
 
-bool GameFileExists(const std::string& folder) {
-  return PathExists(GameDefPath(folder));
+bool GameFileExists(const FileSystem& files, const std::string& folder) {
+  return files.PathExists(GameDefPath(folder));
 }
 
 std::string GameFolderMissingMessage(const std::string& folder) {
   return "The game folder " + folder + " cannot be found. Please reinstall this game.";
 }
 
-GameDefLoad LoadGameDef(GameSession& session) {
-  if (!session.GameFolder.empty() && !PathExists(session.GameFolder)) {
+GameDefLoad LoadGameDef(const FileSystem& files, GameSession& session) {
+  if (!session.GameFolder.empty() && !files.PathExists(session.GameFolder)) {
     return GameDefLoad::FolderMissing;
   }
-  const GameFileRead read = ReadGameFile(session.GameFolder);
+  const GameFileRead read = ReadGameFile(files, session.GameFolder);
   if (read.Status != GameFileStatus::Found || !PlausibleDefinition(read.Record)) {
     return GameDefLoad::Damaged;
   }
@@ -152,12 +151,12 @@ GameDefLoad LoadGameDef(GameSession& session) {
   return GameDefLoad::Loaded;
 }
 
-bool Read_GameDef(GameSession& session) {
-  return LoadGameDef(session) == GameDefLoad::Loaded;
+bool Read_GameDef(const FileSystem& files, GameSession& session) {
+  return LoadGameDef(files, session) == GameDefLoad::Loaded;
 }
 
-GameFileWrite FinalWriteGameFile(const std::string& folder, const GameDefEditorInput& input,
-                                 GameDefRecord& record) {
+GameFileWrite FinalWriteGameFile(FileSystem& files, const std::string& folder,
+                                 const GameDefEditorInput& input, GameDefRecord& record) {
   const auto denomination = ParseDenomination(input.DenominationText);
   if (!denomination) return GameFileWrite::BadDenomination;
   Init_GameDef(record);
@@ -167,8 +166,9 @@ GameFileWrite FinalWriteGameFile(const std::string& folder, const GameDefEditorI
   record.PaytableText1 = CutText(input.PaytableText1, kGameDefTextMax);
   record.PaytableText2 = CutText(input.PaytableText2, kGameDefTextMax);
   record.Denomination = *denomination;
-  return WriteFileAtomic(GameDefPath(folder), EncodeGameDef(record)) ? GameFileWrite::Written
-                                                                     : GameFileWrite::WriteFailed;
+  return files.WriteFileAtomic(GameDefPath(folder), EncodeGameDef(record))
+             ? GameFileWrite::Written
+             : GameFileWrite::WriteFailed;
 }
 
 std::optional<Currency> ParseDenomination(std::string_view text) {

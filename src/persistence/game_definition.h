@@ -8,7 +8,7 @@
 
 #include "engine/money.h"
 #include "engine/session.h"
-#include "platform/keyed_store.h"  // Bytes
+#include "platform/files.h"
 
 namespace zolbrant {
 
@@ -59,14 +59,14 @@ std::string GameDefPath(const std::string& folder);
 std::string GameFolderMissingMessage(const std::string& folder);
 
 enum class GameDefLoad { Loaded, FolderMissing, Damaged };
-// Start-up read from session.GameFolder. On success copies GameName, GameType, FeatureType and
-// Denomination into the session and sets ProfileValueName. FolderMissing when the game folder
+// Start-up read from session.GameFolder in files. On success copies GameName, GameType, FeatureType
+// and Denomination into the session and sets ProfileValueName. FolderMissing when the game folder
 // does not exist; Damaged when the file is missing, shorter than a record, unreadable, or holds
 // a game type, feature type or denomination no definition has. The session is untouched unless
 // Loaded; the caller shows the message and ends the program.
-GameDefLoad LoadGameDef(GameSession& session);
+GameDefLoad LoadGameDef(const FileSystem& files, GameSession& session);
 // True when LoadGameDef loaded the definition.
-bool Read_GameDef(GameSession& session);
+bool Read_GameDef(const FileSystem& files, GameSession& session);
 
 // The game manager's view of a folder.
 enum class GameFileStatus { Found, NotFound, Unreadable };
@@ -74,8 +74,8 @@ struct GameFileRead {
   GameFileStatus Status = GameFileStatus::NotFound;
   GameDefRecord Record;  // meaningful only when Found
 };
-GameFileRead ReadGameFile(const std::string& folder);
-bool GameFileExists(const std::string& folder);
+GameFileRead ReadGameFile(const FileSystem& files, const std::string& folder);
+bool GameFileExists(const FileSystem& files, const std::string& folder);
 
 // What the game manager's controls hold when the owner saves.
 struct GameDefEditorInput {
@@ -91,8 +91,8 @@ enum class GameFileWrite { Written, BadDenomination, WriteFailed };
 
 // Fills record from the controls (the reserved texts stay as last read) and replaces the file in
 // folder with it. A denomination that is not a number aborts before anything is written.
-GameFileWrite FinalWriteGameFile(const std::string& folder, const GameDefEditorInput& input,
-                                 GameDefRecord& record);
+GameFileWrite FinalWriteGameFile(FileSystem& files, const std::string& folder,
+                                 const GameDefEditorInput& input, GameDefRecord& record);
 
 // The denomination text as fixed-point money: a decimal number (optional sign, fraction and
 // exponent, surrounding blanks allowed), rounded to the nearest 1/10000 with ties to even.

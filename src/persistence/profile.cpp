@@ -8,7 +8,6 @@
 #include "persistence/profile_checks.h"
 #include "persistence/profile_layout.h"
 #include "persistence/record_codec.h"
-#include "platform/files.h"
 
 namespace zolbrant {
 namespace {
@@ -221,8 +220,8 @@ void ApplyNewProfileDefaults(GameSession& s) {
   s.BestFeatureWinNote.clear();
 }
 
-PlayerProfile::PlayerProfile(GameSession& session, KeyedStore& store)
-    : session_(session), store_(store) {}
+PlayerProfile::PlayerProfile(GameSession& session, KeyedStore& store, FileSystem& files)
+    : session_(session), store_(store), files_(files) {}
 
 std::string PlayerProfile::FilePath() const {
   return InFolder(session_.GameFolder, kProfileFileName);
@@ -297,11 +296,13 @@ void PlayerProfile::Save() {
   bool file_failed = false;
   if (file_behind_) {
     const FileSync sync = store_behind_ || name.empty() ? FileSync::Durable : FileSync::CrashSafe;
-    file_failed = !WriteFileAtomic(FilePath(), record, sync);
+    file_failed = !files_.WriteFileAtomic(FilePath(), record, sync);
     if (!file_failed) {
       file_behind_ = false;
       const std::string copy = FirstCopyPath();
-      if (PathExists(session_.GameFolder + "Z") && !PathExists(copy)) WriteFileAtomic(copy, record);
+      if (files_.PathExists(session_.GameFolder + "Z") && !files_.PathExists(copy)) {
+        files_.WriteFileAtomic(copy, record);
+      }
     }
   }
   SaveFailed(file_failed, store_failed);
@@ -398,7 +399,7 @@ bool PlayerProfile::StoreIsUsable(bool file_ok) {
 
 void PlayerProfile::SetAsideDamagedFile() {
   // A new profile will be saved over it; what it held is kept for a closer look.
-  MovePath(FilePath(), FilePath() + ".damaged");
+  files_.MovePath(FilePath(), FilePath() + ".damaged");
 }
 
 void PlayerProfile::LoadOnce(bool& again) {
@@ -406,11 +407,11 @@ void PlayerProfile::LoadOnce(bool& again) {
   const std::string path = FilePath();
   ProfileRecord file;
   InitProfileRecord(file, FillerRng());
-  const bool file_exists = PathExists(path);
+  const bool file_exists = files_.PathExists(path);
   std::string file_fault;
   if (!file_exists) {
     startup_error_ = kProfileFileMissing;
-  } else if (const auto bytes = ReadWholeFile(path)) {
+  } else if (const auto bytes = files_.ReadWholeFile(path)) {
     file = OverlayProfileRecord(file, *bytes);
     file_fault = bytes->size() != kProfileSize ? "it is cut short" : ProfileFault(file);
   } else {

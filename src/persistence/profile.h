@@ -10,6 +10,7 @@
 
 #include "engine/random.h"
 #include "engine/session.h"
+#include "platform/files.h"
 #include "platform/keyed_store.h"
 
 namespace zolbrant {
@@ -51,10 +52,11 @@ std::int32_t GamesPlayedIn(const ProfileRecord& record);
 // The session values a profile starts from before any profile is read.
 void ApplyNewProfileDefaults(GameSession& session);
 
-// The four profile operations on the session, its game folder and the keyed store.
+// The four profile operations on the session, its game folder (through files) and the keyed
+// store.
 class PlayerProfile {
  public:
-  PlayerProfile(GameSession& session, KeyedStore& store);
+  PlayerProfile(GameSession& session, KeyedStore& store, FileSystem& files);
 
   // Saves the session as the profile when it changed since the last save: the store copy, the
   // marker and the play in progress in one transaction, then the file (replaced atomically) and
@@ -98,6 +100,7 @@ class PlayerProfile {
 
   GameSession& session_;
   KeyedStore& store_;
+  FileSystem& files_;
   std::string startup_error_;
   Random filler_rng_;  // see FillerRng
   bool filler_seeded_ = false;

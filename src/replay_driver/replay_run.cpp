@@ -9,6 +9,7 @@
 #include "app/game_program.h"
 #include "platform/sdl/input_injection.h"
 #include "platform/sdl/virtual_clock.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
 #include "replay/money_ledger.h"
 #include "replay/replay_script.h"
@@ -107,6 +108,7 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
 
   // A replay is made again at will: its store need not survive a power cut.
   SqliteStore store(options.DataFolder + "/" + kReplayStoreName, SqliteStore::Sync::CrashSafe);
+  PosixFileSystem files(FileSync::CrashSafe);
   LateWatcher watcher;
   VirtualClock clock(LocalTime{options.Year, options.Month, options.Day, 12, 0, 0}, options.Seed);
   DesktopHost host(clock);
@@ -114,6 +116,7 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   ProgramSetup setup;
   setup.GameFolder = options.DataFolder;
   setup.Store = &store;
+  setup.Files = &files;
   setup.GameWatcher = &watcher;
   setup.FixedTextFormat = true;
   setup.OpenHelpPage = [](const std::string&) {};

@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/files.h"
 #include "scores/best_wins.h"
 
 namespace zolbrant {
@@ -49,11 +48,11 @@ std::string THighScores::FilePath() const {
 }
 
 void THighScores::LoadScores() {
-  if (const auto bytes = ReadWholeFile(FilePath())) DecodeTopTen(*bytes, Entries);
+  if (const auto bytes = services_.files.ReadWholeFile(FilePath())) DecodeTopTen(*bytes, Entries);
 }
 
 void THighScores::SaveScores() {
-  WriteFileAtomic(FilePath(), EncodeTopTen(Entries));
+  services_.files.WriteFileAtomic(FilePath(), EncodeTopTen(Entries));
 }
 
 void THighScores::LoadSeason() {

@@ -8,6 +8,7 @@
 #include "engine/session.h"
 #include "platform/dialogs.h"
 #include "platform/digest.h"
+#include "platform/files.h"
 #include "platform/keyed_store.h"
 #include "scores/ranking_config.h"
 #include "scores/score_records.h"
@@ -27,6 +28,7 @@ inline constexpr std::string_view kScoreServerErrorMessage =
 // What the high scores need from the rest of the program.
 struct HighScoresServices {
   KeyedStore& store;                   // holds the season block
+  FileSystem& files;                   // holds the top-ten file
   Dialogs& dialogs;                    // shows the ranking server's replies
   Digest& digest;                      // makes check texts
   std::function<double()> today;       // the local date as a day count

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
-
 namespace zolbrant {
 namespace {
 
@@ -68,9 +66,9 @@ RankingConfig ParseRankingConfig(std::string_view text) {
   return config;
 }
 
-RankingConfig LoadRankingConfig(const std::string& game_folder) {
+RankingConfig LoadRankingConfig(const FileSystem& files, const std::string& game_folder) {
   const auto bytes =
-      ReadWholeFile(game_folder + "/" + std::string(kRankingConfigFileName), kMaxConfigSize);
+      files.ReadWholeFile(game_folder + "/" + std::string(kRankingConfigFileName), kMaxConfigSize);
   if (!bytes) return DefaultRankingConfig();
   return ParseRankingConfig(
       std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

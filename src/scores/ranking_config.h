@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace zolbrant {
 
 // The ranking configuration file in the game folder. Lines are "key=value" (blanks around key
@@ -30,7 +32,8 @@ RankingConfig DefaultRankingConfig();
 // other lines, unknown keys and bad values are skipped so a damaged file cannot break scoring.
 RankingConfig ParseRankingConfig(std::string_view text);
 
-// Reads game_folder + "/" + kRankingConfigFileName; the defaults when it cannot be read.
-RankingConfig LoadRankingConfig(const std::string& game_folder);
+// Reads game_folder + "/" + kRankingConfigFileName from files; the defaults when it cannot be
+// read.
+RankingConfig LoadRankingConfig(const FileSystem& files, const std::string& game_folder);
 
 }  // namespace zolbrant

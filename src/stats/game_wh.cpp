@@ -1,11 +1,8 @@
 #include "stats/game_wh.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "persistence/record_codec.h"
-#include "platform/files.h"
 
 namespace zolbrant {
 
@@ -34,7 +31,8 @@ void DecodeWinHistory(std::span<const std::uint8_t> bytes, WinHistory& history) 
   }
 }
 
-TGameWH::TGameWH(const GameSession& session) : session_(session), history_(FreshWinHistory()) {
+TGameWH::TGameWH(const GameSession& session, FileSystem& files)
+    : session_(session), files_(files), history_(FreshWinHistory()) {
   LoadHistory();
 }
 
@@ -43,11 +41,11 @@ std::string TGameWH::FilePath() const {
 }
 
 void TGameWH::LoadHistory() {
-  if (const auto bytes = ReadWholeFile(FilePath())) DecodeWinHistory(*bytes, history_);
+  if (const auto bytes = files_.ReadWholeFile(FilePath())) DecodeWinHistory(*bytes, history_);
 }
 
 void TGameWH::SaveHistory() {
-  WriteFileAtomic(FilePath(), EncodeWinHistory(history_));
+  files_.WriteFileAtomic(FilePath(), EncodeWinHistory(history_));
 }
 
 void TGameWH::AddSpin(double percent) {
@@ -60,8 +58,7 @@ void TGameWH::AddSpin(double percent) {
 }
 
 void TGameWH::ClearHistory() {
-  std::error_code ignored;
-  std::filesystem::remove(FilePath(), ignored);
+  files_.RemoveFile(FilePath());
   history_ = FreshWinHistory();
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/session.h"
-#include "platform/keyed_store.h"  // Bytes
+#include "platform/files.h"
 
 namespace zolbrant {
 
@@ -43,8 +43,8 @@ std::vector<double> MarkerSeries(const WinHistory& history);
 // The win history of the last 2000 paid games, kept in the game folder.
 class TGameWH {
  public:
-  // Starts fresh, then loads the file of session.GameFolder.
-  explicit TGameWH(const GameSession& session);
+  // Starts fresh, then loads the file of session.GameFolder from files.
+  TGameWH(const GameSession& session, FileSystem& files);
 
   // Both silent on failure: a missing or unreadable file keeps the values in memory, a failed
   // write leaves the old file.
@@ -62,6 +62,7 @@ class TGameWH {
   std::string FilePath() const;
 
   const GameSession& session_;
+  FileSystem& files_;
   WinHistory history_;
 };
 

@@ -8,6 +8,7 @@
 #include "bonus/zolbrant_cycle.h"
 #include "engine/cycle_fixture.h"
 #include "gamble/gamble.h"
+#include "platform/headless/memory_file_system.h"
 
 namespace zolbrant::testing {
 namespace {
@@ -32,14 +33,15 @@ class RecordingCardView final : public CardGambleView {
   void ShowCardOutcome(const CardLayout&, bool won) override { Outcomes.push_back(won); }
 };
 
-// The real game cycle with the gamble on the virtual host; its record file goes nowhere.
+// The real game cycle with the gamble on the virtual host.
 struct GambleFixture {
   GameSession session;
   VirtualHost host;
   RecordingPresenter screen;
   RecordingSound sound;
   RecordingServices services{session};
-  TGamble gamble{session};
+  MemoryFileSystem files;  // without the game folder: the record file goes nowhere
+  TGamble gamble{session, files};
   RecordingCardView view;
   std::deque<Window> windows;
   std::unique_ptr<GameCycle> cycle;

@@ -8,6 +8,7 @@
 #include "engine/cycle_fixture.h"
 #include "gamble/gamble.h"
 #include "gamble/roulette_history.h"
+#include "platform/headless/memory_file_system.h"
 
 namespace zolbrant::testing {
 namespace {
@@ -160,7 +161,8 @@ struct RouletteFixture {
   RecordingPresenter screen;
   RecordingSound sound;
   RecordingServices services{session};
-  TGamble gamble{session};
+  MemoryFileSystem files;  // without the game folder: the record file goes nowhere
+  TGamble gamble{session, files};
   NullCardGambleView cards;
   NullRouletteView table;
   std::unique_ptr<GameCycle> cycle;

@@ -14,6 +14,7 @@
 #include "engine/text_format.h"
 #include "persistence/game_definition.h"
 #include "platform/headless/recording_dialogs.h"
+#include "platform/system/posix_file_system.h"
 #include "play_fixture.h"
 #include "stats/bank.h"
 
@@ -284,10 +285,11 @@ class GameManagerTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   RecordingDialogs dialogs_;
+  PosixFileSystem files_;
 };
 
 TEST_F(GameManagerTest, SavesWhatTheControlsHoldAfterAskingAndReadsItBack) {
-  GameManagerForm form(dialogs_, Game());
+  GameManagerForm form(dialogs_, files_, Game());
   EXPECT_EQ(form.Status, kGameFound);
   EXPECT_EQ(form.Input.GameTypeIndex, 23);
   EXPECT_EQ(form.Input.GameName, "Zolbrant");
@@ -299,11 +301,11 @@ TEST_F(GameManagerTest, SavesWhatTheControlsHoldAfterAskingAndReadsItBack) {
   EXPECT_FALSE(form.WriteGameFile());
   ASSERT_EQ(dialogs_.shown.size(), 1U);
   EXPECT_EQ(dialogs_.shown[0].text, kOverwriteQuestion);
-  EXPECT_EQ(ReadGameFile(Game()).Record.GameName, "Zolbrant");
+  EXPECT_EQ(ReadGameFile(files_, Game()).Record.GameName, "Zolbrant");
 
   EXPECT_TRUE(form.WriteGameFile());
   EXPECT_EQ(std::filesystem::file_size(GameDefPath(Game())), kGameDefSize);
-  const GameFileRead read = ReadGameFile(Game());
+  const GameFileRead read = ReadGameFile(files_, Game());
   EXPECT_EQ(read.Record.GameName, "Renamed");
   EXPECT_EQ(read.Record.Denomination.raw, 250);
   EXPECT_EQ(read.Record.GameType, 23);
@@ -312,7 +314,7 @@ TEST_F(GameManagerTest, SavesWhatTheControlsHoldAfterAskingAndReadsItBack) {
 }
 
 TEST_F(GameManagerTest, AnotherFolderWithoutAGameKeepsTheControlsAndSavesANewOne) {
-  GameManagerForm form(dialogs_, folder_.string());
+  GameManagerForm form(dialogs_, files_, folder_.string());
   EXPECT_EQ(form.Status, kNoGameFound);
   EXPECT_THAT(form.Subfolders(), ElementsAre("empty", "game"));
   form.ChooseFolder(Game());
@@ -324,14 +326,14 @@ TEST_F(GameManagerTest, AnotherFolderWithoutAGameKeepsTheControlsAndSavesANewOne
   form.Input.GameTypeIndex = -1;
   form.Input.DenominationText = "two cents";
   EXPECT_FALSE(form.WriteGameFile());
-  EXPECT_FALSE(GameFileExists(form.Folder()));
+  EXPECT_FALSE(GameFileExists(files_, form.Folder()));
   ASSERT_EQ(dialogs_.shown.size(), 1U);
   EXPECT_EQ(dialogs_.shown[0].text, kBadDenominationMessage);
 
   form.Input.DenominationText = "0.05";
   EXPECT_TRUE(form.WriteGameFile());  // no question: there was nothing to overwrite
   EXPECT_EQ(dialogs_.shown.size(), 1U);
-  const GameFileRead read = ReadGameFile(form.Folder());
+  const GameFileRead read = ReadGameFile(files_, form.Folder());
   EXPECT_EQ(read.Record.GameType, -1);
   EXPECT_EQ(read.Record.FeatureType, -1);
   EXPECT_EQ(read.Record.Denomination.raw, 500);

@@ -13,6 +13,7 @@
 
 #include "app/game_program.h"
 #include "platform/headless/memory_store.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/host.h"
 #include "platform/sdl/desktop_host.h"
 
@@ -47,6 +48,7 @@ class PlayTest : public ::testing::Test {
     setup.GameFolder = folder_.string();
     setup.FirstArgument = first_argument;
     setup.Store = &store_;
+    setup.Files = &files_;
     setup.GameWatcher = game_watcher_;
     setup.OpenHelpPage = [this](const std::string& page) { help_pages_.push_back(page); };
     setup.StartupError = [this](const std::string& text, const std::string& caption) {
@@ -156,6 +158,7 @@ class PlayTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   MemoryStore store_;
+  PosixFileSystem files_;
   GameServices* game_watcher_ = nullptr;  // told when each paid game starts and ends
   std::unique_ptr<DesktopHost> host_;
   std::unique_ptr<GameProgram> program_;

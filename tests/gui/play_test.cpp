@@ -5,6 +5,7 @@
 #include "gui/play_fixture.h"
 #include "persistence/game_definition.h"
 #include "persistence/profile.h"
+#include "platform/system/posix_file_system.h"
 #include "presentation/artwork.h"
 #include "presentation/button_bar.h"
 
@@ -214,8 +215,9 @@ TEST_F(GamePlayTest, QuittingWithAWinWaitingCreditsItInTheSavedProfile) {
 
   GameSession saved;
   saved.GameFolder = folder_.string();
-  ASSERT_TRUE(Read_GameDef(saved));
-  PlayerProfile profile(saved, store_);
+  PosixFileSystem files;
+  ASSERT_TRUE(Read_GameDef(files, saved));
+  PlayerProfile profile(saved, store_, files);
   ASSERT_TRUE(profile.LoadPlayerProfile());
   EXPECT_EQ(saved.Credits, 1500);
   EXPECT_EQ(saved.HistoryWinLoss, 200) << "the statistics count the collected win too";

@@ -8,6 +8,7 @@
 
 #include "persistence/game_definition.h"
 #include "persistence/record_codec.h"
+#include "platform/headless/memory_file_system.h"
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/virtual_host.h"
@@ -18,8 +19,8 @@ namespace {
 const std::string kDirectX = "SOFTWARE\\MICROSOFT\\DIRECTX\\";
 const std::string kSettingsValueName = "658168E3-CD48-593F-F322-74804128EEE4";
 
-// The options with everything they talk to. The game folder does not exist, so the profile
-// reaches only the store copy: these tests never touch the disk.
+// The options with everything they talk to. The game folder does not exist in the files held
+// in memory, so the profile reaches only the store copy.
 class OptionsTest : public ::testing::Test {
  protected:
   explicit OptionsTest(ScreenSize screen = {800, 600}) : screen_(screen) {
@@ -47,7 +48,8 @@ class OptionsTest : public ::testing::Test {
   GameSession session_;
   MemoryStore store_;
   TCommonData common_{store_};
-  PlayerProfile profile_{session_, store_};
+  MemoryFileSystem files_;
+  PlayerProfile profile_{session_, store_, files_};
   VirtualHost host_;
   NullGamePresenter presenter_;
   RecordingDialogs dialogs_;
@@ -305,7 +307,8 @@ TEST(OptionsStartUp, CleanMachineStartsWithTheDefaultsInStep) {
   session.ProfileValueName = kProfileValueNameText;
   MemoryStore store;
   TCommonData common(store);
-  PlayerProfile profile(session, store);
+  MemoryFileSystem files;
+  PlayerProfile profile(session, store, files);
   ASSERT_TRUE(LoadPlayerSettings(session, profile, {1024, 768}));
   session.PlayLinkedJackpots = true;
   VirtualHost host;

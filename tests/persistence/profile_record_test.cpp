@@ -7,6 +7,7 @@
 #include "persistence/game_definition.h"
 #include "persistence/profile.h"
 #include "persistence/record_codec.h"
+#include "platform/headless/memory_file_system.h"
 #include "platform/headless/memory_store.h"
 
 namespace zolbrant {
@@ -68,9 +69,10 @@ GameSession SessionWithEveryField() {
 TEST(ProfileRecord, SavedRecordHasEveryFieldAtItsOffset) {
   GameSession s = SessionWithEveryField();
   s.ProfileValueName = kProfileValueNameText;
-  s.GameFolder = "/nonexistent/zolbrant-profile-test";  // no disk: only the store copy
+  s.GameFolder = "/nonexistent/zolbrant-profile-test";  // no such folder: only the store copy
   MemoryStore store;
-  PlayerProfile profile(s, store);
+  MemoryFileSystem files;
+  PlayerProfile profile(s, store, files);
   profile.Save();
 
   const auto copy = store.Read("SOFTWARE\\MICROSOFT\\DIRECTX\\", kProfileValueNameText);

@@ -14,6 +14,7 @@
 #include "platform/headless/recording_dialogs.h"
 #include "platform/system/curl_http_client.h"
 #include "platform/system/openssl_digest.h"
+#include "platform/system/posix_file_system.h"
 #include "scores/best_wins.h"
 #include "scores/score_sender.h"
 #include "support/child_process.h"
@@ -59,7 +60,8 @@ class RankingsEndToEnd : public testing::Test {
     RankingConfig config = DefaultRankingConfig();
     config.Host = "127.0.0.1:" + std::to_string(port);
     scores = std::make_unique<THighScores>(
-        session, HighScoresServices{store, dialogs, digest, [] { return 45000.0; }, [] {}}, config);
+        session, HighScoresServices{store, files, dialogs, digest, [] { return 45000.0; }, [] {}},
+        config);
     account.SetAccountCode("anna");
     ScoreSenderHooks hooks;
     hooks.EnableSendControls = [](bool) {};
@@ -101,6 +103,7 @@ class RankingsEndToEnd : public testing::Test {
   int port = 0;
   GameSession session;
   MemoryStore store;
+  PosixFileSystem files;
   RecordingDialogs dialogs;
   OpenSslDigest digest;
   MainThreadQueue queue;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/memory_file_system.h"
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_dialogs.h"
 #include "scores/best_wins.h"
@@ -26,14 +27,14 @@ const std::string kValue{kSeasonValueName};
 class HighScoresTest : public testing::Test {
  protected:
   HighScoresTest() {
-    // No such folder: every file write fails and the values stay in memory.
+    // No such folder in files: every file write fails and the values stay in memory.
     session.GameFolder = "/nonexistent-zolbrant-folder/game";
   }
 
   THighScores& Make() {
     scores = std::make_unique<THighScores>(
         session,
-        HighScoresServices{store, dialogs, digest, [] { return kToday; },
+        HighScoresServices{store, files, dialogs, digest, [] { return kToday; },
                            [this] { ++profile_saves; }},
         ranking);
     return *scores;
@@ -64,6 +65,7 @@ class HighScoresTest : public testing::Test {
 
   GameSession session;
   MemoryStore store;
+  MemoryFileSystem files;
   RecordingDialogs dialogs;
   TextDigest digest;
   RankingConfig ranking = DefaultRankingConfig();

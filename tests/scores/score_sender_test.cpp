@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/memory_file_system.h"
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_dialogs.h"
 
@@ -44,7 +45,7 @@ class ScoreSenderTest : public testing::Test {
   ScoreSenderTest() {
     session.GameFolder = "/nonexistent-zolbrant-folder/game";
     scores = std::make_unique<THighScores>(
-        session, HighScoresServices{store, dialogs, digest, [] { return 45000.0; }, [] {}},
+        session, HighScoresServices{store, files, dialogs, digest, [] { return 45000.0; }, [] {}},
         DefaultRankingConfig());
     account.SetAccountCode("player.one");
     session.BestGameWin = 500;
@@ -75,6 +76,7 @@ class ScoreSenderTest : public testing::Test {
 
   GameSession session;
   MemoryStore store;
+  MemoryFileSystem files;  // without the game folder
   RecordingDialogs dialogs;
   TextDigest digest;
   HeldHttp http;

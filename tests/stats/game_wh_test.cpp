@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "platform/headless/memory_file_system.h"
+
 namespace zolbrant {
 namespace {
 
@@ -13,7 +15,7 @@ double F64At(const Bytes& bytes, std::size_t at) {
   return std::bit_cast<double>(bits);
 }
 
-// A folder that cannot exist: the history works in memory and every save fails quietly.
+// A folder that is not there: the history works in memory and every save fails quietly.
 GameSession UnwritableSession() {
   GameSession session;
   session.GameFolder = "/nonexistent-zolbrant-folder/game";
@@ -57,7 +59,8 @@ TEST(WinHistoryFile, AShortFileFillsWholeValuesOnly) {
 
 TEST(TGameWH, AddSpinKeepsTheLast2000PaidGamesNewestFirst) {
   GameSession session = UnwritableSession();
-  TGameWH history(session);
+  MemoryFileSystem files;
+  TGameWH history(session, files);
   for (int game = 1; game <= 2001; ++game) history.AddSpin(game);
   EXPECT_EQ(history.History().SpinReturn[1], 2001);
   EXPECT_EQ(history.History().SpinReturn[2000], 2);  // game 1 has dropped out
@@ -70,7 +73,8 @@ TEST(TGameWH, AddSpinKeepsTheLast2000PaidGamesNewestFirst) {
 
 TEST(TGameWH, ChartSeriesRunOldestFirstAndSkipMarkersNotAboveZero) {
   GameSession session = UnwritableSession();
-  TGameWH history(session);
+  MemoryFileSystem files;
+  TGameWH history(session, files);
   history.AddSpin(80);
   history.AddSpin(90);
   const std::vector<double> returns = ReturnSeries(history.History());
@@ -91,7 +95,8 @@ TEST(TGameWH, ChartSeriesRunOldestFirstAndSkipMarkersNotAboveZero) {
 
 TEST(TGameWH, ClearHistoryStartsFresh) {
   GameSession session = UnwritableSession();
-  TGameWH history(session);
+  MemoryFileSystem files;
+  TGameWH history(session, files);
   history.AddSpin(80);
   history.ClearHistory();
   const WinHistory fresh = FreshWinHistory();

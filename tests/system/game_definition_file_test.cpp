@@ -6,7 +6,7 @@
 #include "engine/session.h"
 #include "persistence/game_definition.h"
 #include "persistence/shipped_game_definition.h"
-#include "platform/files.h"
+#include "platform/system/posix_file_system.h"
 
 namespace zolbrant {
 namespace {
@@ -26,6 +26,7 @@ class GameDefinitionFile : public ::testing::Test {
   }
   std::string Path() const { return GameDefPath(folder_); }
   std::string folder_;
+  PosixFileSystem files_;
 };
 
 TEST_F(GameDefinitionFile, StartUpReadFillsTheSessionFromAWholeRecord) {
@@ -34,11 +35,11 @@ TEST_F(GameDefinitionFile, StartUpReadFillsTheSessionFromAWholeRecord) {
   r.GameType = 23;
   r.FeatureType = 4;
   r.Denomination = Currency::FromRaw(500);
-  ASSERT_TRUE(WriteFileAtomic(Path(), EncodeGameDef(r)));
+  ASSERT_TRUE(files_.WriteFileAtomic(Path(), EncodeGameDef(r)));
 
   GameSession session;
   session.GameFolder = folder_;
-  ASSERT_TRUE(Read_GameDef(session));
+  ASSERT_TRUE(Read_GameDef(files_, session));
   EXPECT_EQ(session.GameName, "Zolbrant");
   EXPECT_EQ(session.GameType, 23);
   EXPECT_EQ(session.FeatureType, 4);
@@ -49,15 +50,15 @@ TEST_F(GameDefinitionFile, StartUpReadFillsTheSessionFromAWholeRecord) {
 TEST_F(GameDefinitionFile, StartUpReadFailsOnAMissingShortOrUnreadableFileAndLeavesTheSession) {
   GameSession session;
   session.GameFolder = folder_;
-  EXPECT_FALSE(Read_GameDef(session));
+  EXPECT_FALSE(Read_GameDef(files_, session));
 
-  ASSERT_TRUE(WriteFileAtomic(Path(), Bytes(kGameDefSize - 1, 0)));
-  EXPECT_FALSE(Read_GameDef(session));
-  EXPECT_EQ(ReadGameFile(folder_).Status, GameFileStatus::Unreadable);
+  ASSERT_TRUE(files_.WriteFileAtomic(Path(), Bytes(kGameDefSize - 1, 0)));
+  EXPECT_FALSE(Read_GameDef(files_, session));
+  EXPECT_EQ(ReadGameFile(files_, folder_).Status, GameFileStatus::Unreadable);
 
   fs::remove(Path());
   fs::create_directory(Path());
-  EXPECT_FALSE(Read_GameDef(session));
+  EXPECT_FALSE(Read_GameDef(files_, session));
 
   EXPECT_EQ(session.GameType, 1);
   EXPECT_EQ(session.FeatureType, -1);
@@ -88,16 +89,16 @@ TEST_F(GameDefinitionFile, StartUpRejectsValuesNoDefinitionHasAndTellsAMissingFo
     r.GameType = c.game_type;
     r.FeatureType = c.feature_type;
     r.Denomination = Currency::FromRaw(c.denomination);
-    ASSERT_TRUE(WriteFileAtomic(Path(), EncodeGameDef(r)));
+    ASSERT_TRUE(files_.WriteFileAtomic(Path(), EncodeGameDef(r)));
     GameSession session;
     session.GameFolder = folder_;
-    EXPECT_EQ(LoadGameDef(session), c.expected);
+    EXPECT_EQ(LoadGameDef(files_, session), c.expected);
     EXPECT_EQ(session.Denomination.raw, c.expected == GameDefLoad::Loaded ? c.denomination : 200);
   }
 
   GameSession session;
   session.GameFolder = folder_ + "/not there";
-  EXPECT_EQ(LoadGameDef(session), GameDefLoad::FolderMissing);
+  EXPECT_EQ(LoadGameDef(files_, session), GameDefLoad::FolderMissing);
   EXPECT_EQ(
       GameFolderMissingMessage(session.GameFolder),
       "The game folder " + folder_ + "/not there cannot be found. Please reinstall this game.");
@@ -112,9 +113,9 @@ TEST_F(GameDefinitionFile, EditorSaveRoundsTheDenominationAndKeepsTheReservedTex
   input.GameName = std::string(98, 'n') + "\xC3\xA9\xC3\xA9";  // 102 bytes, 100 characters
   input.PaytableText1 = "Paytable one";
   input.DenominationText = "0.025";
-  ASSERT_EQ(FinalWriteGameFile(folder_, input, as_read), GameFileWrite::Written);
+  ASSERT_EQ(FinalWriteGameFile(files_, folder_, input, as_read), GameFileWrite::Written);
 
-  const GameFileRead back = ReadGameFile(folder_);
+  const GameFileRead back = ReadGameFile(files_, folder_);
   ASSERT_EQ(back.Status, GameFileStatus::Found);
   EXPECT_EQ(back.Record, as_read);
   EXPECT_EQ(back.Record.ReservedText1, "kept one");
@@ -133,27 +134,29 @@ TEST_F(GameDefinitionFile, EditorSaveWithABadDenominationWritesNothing) {
   GameDefEditorInput input;
   input.DenominationText = "two cents";
   GameDefRecord record;
-  EXPECT_EQ(FinalWriteGameFile(folder_, input, record), GameFileWrite::BadDenomination);
-  EXPECT_FALSE(GameFileExists(folder_));
-  EXPECT_EQ(ReadGameFile(folder_).Status, GameFileStatus::NotFound);
+  EXPECT_EQ(FinalWriteGameFile(files_, folder_, input, record), GameFileWrite::BadDenomination);
+  EXPECT_FALSE(GameFileExists(files_, folder_));
+  EXPECT_EQ(ReadGameFile(files_, folder_).Status, GameFileStatus::NotFound);
 
-  EXPECT_EQ(FinalWriteGameFile(folder_ + "/missing", ShippedGameDefinition(), record),
+  EXPECT_EQ(FinalWriteGameFile(files_, folder_ + "/missing", ShippedGameDefinition(), record),
             GameFileWrite::WriteFailed);
 }
 
 // The definition committed to game/ must be what the writer makes today.
 TEST_F(GameDefinitionFile, ShippedFileMatchesTheWriter) {
   GameDefRecord record;
-  ASSERT_EQ(FinalWriteGameFile(folder_, ShippedGameDefinition(), record), GameFileWrite::Written);
-  const auto written = ReadWholeFile(Path());
-  const auto shipped = ReadWholeFile(GameDefPath(std::string(ZOLBRANT_SOURCE_DIR) + "/game"));
+  ASSERT_EQ(FinalWriteGameFile(files_, folder_, ShippedGameDefinition(), record),
+            GameFileWrite::Written);
+  const auto written = files_.ReadWholeFile(Path());
+  const auto shipped =
+      files_.ReadWholeFile(GameDefPath(std::string(ZOLBRANT_SOURCE_DIR) + "/game"));
   ASSERT_TRUE(written);
   ASSERT_TRUE(shipped) << "game/" << kGameDefFileName << " is missing; run zolbrant-gamedef game";
   EXPECT_EQ(*shipped, *written);
 
   GameSession session;
   session.GameFolder = std::string(ZOLBRANT_SOURCE_DIR) + "/game";
-  ASSERT_TRUE(Read_GameDef(session));
+  ASSERT_TRUE(Read_GameDef(files_, session));
   EXPECT_EQ(session.GameName, "Zolbrant");
   EXPECT_EQ(session.GameType, 23);
   EXPECT_EQ(session.Denomination.raw, 100);

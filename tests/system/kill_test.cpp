@@ -14,6 +14,7 @@
 
 #include "persistence/game_definition.h"
 #include "persistence/profile.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
 
 namespace zolbrant {
@@ -114,9 +115,10 @@ TEST(KillTest, FreeGamesAFlowerBonusHoldsBackAreReportedAsLeft) {
     // Saved as a flower bonus saves after its first respin: no flower games yet.
     GameSession s;
     s.GameFolder = dir.folder.string();
-    ASSERT_EQ(LoadGameDef(s), GameDefLoad::Loaded);
+    PosixFileSystem files;
+    ASSERT_EQ(LoadGameDef(files, s), GameDefLoad::Loaded);
     SqliteStore sqlite(dir.store.string());
-    PlayerProfile profile(s, sqlite);
+    PlayerProfile profile(s, sqlite, files);
     ApplyNewProfileDefaults(s);
     ASSERT_TRUE(profile.LoadPlayerProfile());
     s.CurrentWin += 1000;
@@ -154,9 +156,10 @@ TEST(KillTest, EveryCompletedGameAndItsWinSurviveAKillAtAnyMoment) {
     // The next start, as the game makes it.
     GameSession s;
     s.GameFolder = folder.string();
-    ASSERT_EQ(LoadGameDef(s), GameDefLoad::Loaded);
+    PosixFileSystem files;
+    ASSERT_EQ(LoadGameDef(files, s), GameDefLoad::Loaded);
     SqliteStore sqlite(store.string());
-    PlayerProfile profile(s, sqlite);
+    PlayerProfile profile(s, sqlite, files);
     ApplyNewProfileDefaults(s);
     ASSERT_TRUE(profile.LoadPlayerProfile());
     const auto notices = profile.TakeNotices();

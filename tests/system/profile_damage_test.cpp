@@ -14,7 +14,7 @@
 #include "persistence/profile.h"
 #include "persistence/profile_checks.h"
 #include "persistence/record_codec.h"
-#include "platform/files.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
 #include "support/unprivileged.h"
 
@@ -55,7 +55,7 @@ class ProfileDamageTest : public ::testing::Test {
     session_->ProfileValueName = kProfileValueNameText;
     session_->Rng.Seed(++starts_);
     ApplyNewProfileDefaults(*session_);
-    profile_ = std::make_unique<PlayerProfile>(*session_, *store_);
+    profile_ = std::make_unique<PlayerProfile>(*session_, *store_, files_);
     EXPECT_TRUE(profile_->LoadPlayerProfile());
     return *profile_;
   }
@@ -108,6 +108,7 @@ class ProfileDamageTest : public ::testing::Test {
   fs::path root_;
   std::string file_, store_path_;
   std::unique_ptr<SqliteStore> store_;
+  PosixFileSystem files_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<PlayerProfile> profile_;
   int starts_ = 0;
@@ -126,7 +127,9 @@ TEST_F(ProfileDamageTest, DamagedStoreOrCopyNeverCostsTheCredits) {
        [](ProfileDamageTest& t) { std::ofstream(t.store_path_, std::ios::trunc); },
        "was damaged. It was kept as", true},
       {"random store file",
-       [](ProfileDamageTest& t) { ASSERT_TRUE(WriteFileAtomic(t.store_path_, Random(20000))); },
+       [](ProfileDamageTest& t) {
+         ASSERT_TRUE(t.files_.WriteFileAtomic(t.store_path_, Random(20000)));
+       },
        "was damaged. It was kept as", true},
       {"truncated store file",
        [](ProfileDamageTest& t) {
@@ -148,12 +151,14 @@ TEST_F(ProfileDamageTest, DamagedStoreOrCopyNeverCostsTheCredits) {
        },
        "games played do not match the amount bet"},
       {"random profile file",
-       [](ProfileDamageTest& t) { ASSERT_TRUE(WriteFileAtomic(t.file_, Random(kProfileSize))); },
+       [](ProfileDamageTest& t) {
+         ASSERT_TRUE(t.files_.WriteFileAtomic(t.file_, Random(kProfileSize)));
+       },
        "It was made again from the copy"},
       {"profile file with the games played at their limit",
        [](ProfileDamageTest& t) {
-         const Bytes file = ReadWholeFile(t.file_).value_or(Bytes{});
-         ASSERT_TRUE(WriteFileAtomic(
+         const Bytes file = t.files_.ReadWholeFile(t.file_).value_or(Bytes{});
+         ASSERT_TRUE(t.files_.WriteFileAtomic(
              t.file_, Sealed(Changed(file, [](RecordWriter& w) { w.I32(2103, 0x7FFFFFFF); }))));
        },
        "is damaged"},
@@ -196,7 +201,7 @@ TEST_F(ProfileDamageTest, StoreThatCannotBeMadeLeavesTheFileTrusted) {
   session_->Credits = 5;
   profile_->Save();
   EXPECT_TRUE(profile_->SavingWorks());
-  EXPECT_EQ(RecordReader(ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 5);
+  EXPECT_EQ(RecordReader(files_.ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 5);
 }
 
 // A crash between the store and the file leaves two generations; the newer is taken whole.
@@ -206,7 +211,7 @@ TEST_F(ProfileDamageTest, NewestCopyIsTakenWholeNeverMixed) {
     TearDown();
     SetUp();
     Play();
-    const Bytes old_file = ReadWholeFile(file_).value_or(Bytes{});
+    const Bytes old_file = files_.ReadWholeFile(file_).value_or(Bytes{});
     const Bytes old_copy = StoreCopy();
     session_->Credits = kCredits - 20;  // one more game, lost
     session_->GamesPlayed = kGames + 1;
@@ -215,7 +220,7 @@ TEST_F(ProfileDamageTest, NewestCopyIsTakenWholeNeverMixed) {
     if (file_is_newer) {
       SetStoreCopy(old_copy);
     } else {
-      ASSERT_TRUE(WriteFileAtomic(file_, old_file));
+      ASSERT_TRUE(files_.WriteFileAtomic(file_, old_file));
     }
     Start();
     EXPECT_EQ(session_->Credits, kCredits - 20);
@@ -299,7 +304,7 @@ TEST_F(ProfileDamageTest, FailedSaveIsToldOnceAndStopsTheBetsUntilSavingWorks) {
   fs::remove_all(file_);
   profile_->Save();
   EXPECT_TRUE(profile_->SavingWorks());
-  EXPECT_EQ(RecordReader(ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 453830);
+  EXPECT_EQ(RecordReader(files_.ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 453830);
 }
 
 TEST_F(ProfileDamageTest, FileThatCannotBeWrittenIsToldWhileTheStoreKeepsTheSave) {
@@ -317,7 +322,7 @@ TEST_F(ProfileDamageTest, FileThatCannotBeWrittenIsToldWhileTheStoreKeepsTheSave
 
   fs::remove_all(file_);
   profile_->Save();
-  EXPECT_EQ(RecordReader(ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 77);
+  EXPECT_EQ(RecordReader(files_.ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 77);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 #include "persistence/game_definition.h"
 #include "persistence/record_codec.h"
-#include "platform/files.h"
 #include "platform/headless/memory_store.h"
+#include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
 #include "support/unprivileged.h"
 
@@ -62,12 +62,12 @@ class ProfileFilesTest : public ::testing::Test {
     session_->ProfileValueName = kProfileValueNameText;
     session_->Rng.Seed(++starts_);
     ApplyNewProfileDefaults(*session_);
-    profile_ = std::make_unique<PlayerProfile>(*session_, store);
+    profile_ = std::make_unique<PlayerProfile>(*session_, store, files_);
     return profile_->LoadPlayerProfile();
   }
   bool Start() { return Start(store_); }
 
-  Bytes File() const { return ReadWholeFile(file_).value_or(Bytes{}); }
+  Bytes File() const { return files_.ReadWholeFile(file_).value_or(Bytes{}); }
   Bytes StoreCopy() const { return store_.Read(kDirectX, kProfileValueNameText).value_or(Bytes{}); }
   // A record as an older or other program left it, with enough bets for the games played.
   static Bytes Record(const std::function<void(RecordWriter&)>& fill) {
@@ -87,6 +87,7 @@ class ProfileFilesTest : public ::testing::Test {
   fs::path root_, game_;
   std::string file_;
   MemoryStore store_;
+  PosixFileSystem files_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<PlayerProfile> profile_;
   int starts_ = 0;
@@ -114,7 +115,7 @@ TEST_F(ProfileFilesTest, LoadingAndSavingTakeNothingFromTheGamesRandomStream) {
   session_->Rng.Seed(7);
   ApplyNewProfileDefaults(*session_);
   Random untouched = session_->Rng;
-  profile_ = std::make_unique<PlayerProfile>(*session_, store_);
+  profile_ = std::make_unique<PlayerProfile>(*session_, store_, files_);
   profile_->LoadPlayerProfile();
   for (int save = 0; save < 3; ++save) {
     session_->Credits += 10;
@@ -179,11 +180,11 @@ TEST_F(ProfileFilesTest, OlderStoreCopyGivesWayToTheFile) {
                  w.F64(2128, 1);
                  w.I32(2103, 30);
                }));
-  ASSERT_TRUE(WriteFileAtomic(file_, Record([](RecordWriter& w) {
-                                w.F64(2128, 777);
-                                w.I32(2103, 40);
-                                w.ShortString(2107, 20, "Bo");
-                              })));
+  ASSERT_TRUE(files_.WriteFileAtomic(file_, Record([](RecordWriter& w) {
+                                       w.F64(2128, 777);
+                                       w.I32(2103, 40);
+                                       w.ShortString(2107, 20, "Bo");
+                                     })));
   ASSERT_TRUE(Start());
   EXPECT_EQ(session_->Credits, 777);
   EXPECT_EQ(session_->PlayerName, "Bo");
@@ -247,10 +248,10 @@ TEST_F(ProfileFilesTest, StoreCopyValuesThatTheLoadCorrects) {
                    w.I32(2103, 5);
                    c.copy(w);
                  }));
-    ASSERT_TRUE(WriteFileAtomic(file_, Record([&](RecordWriter& w) {
-                                  w.I32(2103, 5);
-                                  c.file(w);
-                                })));
+    ASSERT_TRUE(files_.WriteFileAtomic(file_, Record([&](RecordWriter& w) {
+                                         w.I32(2103, 5);
+                                         c.file(w);
+                                       })));
     ASSERT_TRUE(Start());
     c.check(*session_);
   }
@@ -264,7 +265,7 @@ TEST_F(ProfileFilesTest, ShortOrUnreadableFileIsTakenAsBlank) {
   profile_->Save();
   Bytes part = File();
   part.resize(100);
-  ASSERT_TRUE(WriteFileAtomic(file_, part));
+  ASSERT_TRUE(files_.WriteFileAtomic(file_, part));
   ASSERT_TRUE(Start());
   EXPECT_EQ(session_->Credits, 42);
   EXPECT_EQ(session_->GamesPlayed, 9);
@@ -283,10 +284,10 @@ TEST_F(ProfileFilesTest, FirstCopyGoesToTheSiblingFolderOnceOnly) {
   fs::create_directory(root_ / "gameZ");
   session_->Credits = 10;
   profile_->Save();
-  EXPECT_EQ(RecordReader(ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
+  EXPECT_EQ(RecordReader(files_.ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
   session_->Credits = 20;
   profile_->Save();
-  EXPECT_EQ(RecordReader(ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
+  EXPECT_EQ(RecordReader(files_.ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
   EXPECT_EQ(RecordReader(File()).F64(2128), 20);
 }
 
@@ -298,7 +299,7 @@ TEST_F(ProfileFilesTest, NowhereToWriteStillStartsAndKeepsTheValuesInMemory) {
   session_->GameFolder = (root_ / "blocker" / "game").string();
   session_->ProfileValueName = kProfileValueNameText;
   ApplyNewProfileDefaults(*session_);
-  PlayerProfile profile(*session_, unusable);
+  PlayerProfile profile(*session_, unusable, files_);
   EXPECT_TRUE(profile.LoadPlayerProfile());
   EXPECT_EQ(session_->GamesPlayed, 1);
   session_->Credits = 99;
@@ -338,7 +339,7 @@ TEST_F(ProfileFilesTest, KillingASaveNeverLeavesATornProfile) {
       GameSession session;
       session.GameFolder = game_.string();
       session.ProfileValueName = kProfileValueNameText;
-      PlayerProfile profile(session, store);
+      PlayerProfile profile(session, store, files_);
       for (;;) {
         session.Credits += 1;
         profile.Save();

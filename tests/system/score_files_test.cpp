@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/files.h"
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/system/openssl_digest.h"
+#include "platform/system/posix_file_system.h"
 #include "scores/best_wins.h"
 #include "scores/high_scores.h"
 #include "scores/ranking_config.h"
@@ -34,9 +34,9 @@ class ScoreFilesTest : public testing::Test {
   }
 
   THighScores MakeHighScores(RankingConfig ranking = DefaultRankingConfig()) {
-    return THighScores(session,
-                       HighScoresServices{store, dialogs, digest, [] { return 45000.0; }, [] {}},
-                       std::move(ranking));
+    return THighScores(
+        session, HighScoresServices{store, files, dialogs, digest, [] { return 45000.0; }, [] {}},
+        std::move(ranking));
   }
   fs::path TopTenPath() const { return folder_ / kTopTenFileName; }
   fs::path HistoryPath() const { return folder_ / kHistoryFileName; }
@@ -44,6 +44,7 @@ class ScoreFilesTest : public testing::Test {
   fs::path folder_;
   GameSession session;
   MemoryStore store;
+  PosixFileSystem files;
   RecordingDialogs dialogs;
   OpenSslDigest digest;
 };
@@ -67,26 +68,26 @@ TEST_F(ScoreFilesTest, ATopTenFileOfTwelveRecordsLoadsTheFirstTen) {
   Bytes bytes = EncodeTopTen(table);
   const Bytes extra = EncodeTopTen(TopTenTable{{{}, {5000, 1}, {4000, 2}}});
   bytes.insert(bytes.end(), extra.begin(), extra.begin() + 32);
-  ASSERT_TRUE(WriteFileAtomic(TopTenPath().string(), bytes));
+  ASSERT_TRUE(files.WriteFileAtomic(TopTenPath().string(), bytes));
   EXPECT_EQ(MakeHighScores().Entries, table);
 }
 
 TEST_F(ScoreFilesTest, ACheckTextIsTheMd5OfTheWinAndTheConfiguredSalt) {
   std::ofstream(folder_ / kRankingConfigFileName) << "# test deployment\nsalt1=pepper\n";
-  THighScores scores = MakeHighScores(LoadRankingConfig(session.GameFolder));
+  THighScores scores = MakeHighScores(LoadRankingConfig(files, session.GameFolder));
   session.CurrentWin = 1234.5;
   CheckHighScores(session, scores);
   EXPECT_EQ(session.BestGameWinCheck, "a684840388eba6829c2552115c4fac4b");
 
   // Without a file the built-in salt makes the check.
-  THighScores defaults = MakeHighScores(LoadRankingConfig((folder_ / "missing").string()));
+  THighScores defaults = MakeHighScores(LoadRankingConfig(files, (folder_ / "missing").string()));
   session.BestGameWin = 0;
   CheckHighScores(session, defaults);
   EXPECT_EQ(session.BestGameWinCheck, "73314f1bd92e6b7c5d3a5679c355f70e");
 }
 
 TEST(ShippedRankingConfig, KeepsTheBuiltInValues) {
-  const RankingConfig shipped = LoadRankingConfig(ZOLBRANT_SOURCE_DIR "/game");
+  const RankingConfig shipped = LoadRankingConfig(PosixFileSystem(), ZOLBRANT_SOURCE_DIR "/game");
   const RankingConfig defaults = DefaultRankingConfig();
   EXPECT_EQ(shipped.Host, defaults.Host);
   EXPECT_EQ(shipped.UserId, defaults.UserId);
@@ -98,14 +99,14 @@ TEST(ShippedRankingConfig, KeepsTheBuiltInValues) {
 TEST_F(ScoreFilesTest, TheHistoryFileKeepsTheLast2000Games) {
   WinHistory full = FreshWinHistory();
   for (std::size_t i = 1; i <= kHistoryLength; ++i) full.SpinReturn[i] = 3000.0 - i;
-  ASSERT_TRUE(WriteFileAtomic(HistoryPath().string(), EncodeWinHistory(full)));
+  ASSERT_TRUE(files.WriteFileAtomic(HistoryPath().string(), EncodeWinHistory(full)));
   {
-    TGameWH history(session);
+    TGameWH history(session, files);
     EXPECT_EQ(history.History().SpinReturn, full.SpinReturn);
     history.AddSpin(3000);
   }
   EXPECT_EQ(fs::file_size(HistoryPath()), 32000u);
-  TGameWH restarted(session);
+  TGameWH restarted(session, files);
   EXPECT_EQ(restarted.History().SpinReturn[1], 3000);
   EXPECT_EQ(restarted.History().SpinReturn[2000], 1001);  // the oldest, 1000, dropped out
 
@@ -113,7 +114,7 @@ TEST_F(ScoreFilesTest, TheHistoryFileKeepsTheLast2000Games) {
   EXPECT_FALSE(fs::exists(HistoryPath()));
   restarted.AddSpin(95);
   EXPECT_EQ(fs::file_size(HistoryPath()), 32000u);
-  EXPECT_EQ(TGameWH(session).History().SpinReturn[2], 0);
+  EXPECT_EQ(TGameWH(session, files).History().SpinReturn[2], 0);
 }
 
 TEST_F(ScoreFilesTest, AFolderThatCannotBeWrittenKeepsTheGameGoing) {
@@ -122,7 +123,7 @@ TEST_F(ScoreFilesTest, AFolderThatCannotBeWrittenKeepsTheGameGoing) {
   session.GameFolder = (folder_ / "not-a-folder").string();
   THighScores scores = MakeHighScores();
   scores.AddScore(400);
-  TGameWH history(session);
+  TGameWH history(session, files);
   history.AddSpin(88);
   history.ClearHistory();
   history.AddSpin(77);

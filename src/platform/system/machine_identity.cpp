@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/files.h"
+#include "platform/system/posix_file_system.h"
 
 namespace zolbrant {
 
@@ -25,7 +25,7 @@ std::string MachineIdFromText(std::string_view text) {
 
 std::string MachineId() {
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-    if (const auto bytes = ReadWholeFile(path, 4096)) {
+    if (const auto bytes = PosixFileSystem().ReadWholeFile(path, 4096)) {
       return MachineIdFromText(
           std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     }

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/system/posix_file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,7 +68,8 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size) {
+std::optional<Bytes> PosixFileSystem::ReadWholeFile(const std::string& path,
+                                                    std::size_t max_size) const {
   try {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;
@@ -100,7 +101,8 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size
   }
 }
 
-bool WriteFileAtomic(const std::string& path, const Bytes& data, FileSync sync) {
+bool PosixFileSystem::WriteFileAtomic(const std::string& path, const Bytes& data, FileSync sync) {
+  if (strongest_ == FileSync::CrashSafe) sync = FileSync::CrashSafe;
   try {
     if (path.empty() || path.back() == '/') return false;
     const std::string folder = FolderOf(path);
@@ -125,16 +127,22 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data, FileSync sync) 
   }
 }
 
-bool MovePath(const std::string& from, const std::string& to) {
+bool PosixFileSystem::MovePath(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool PathExists(const std::string& path) {
+bool PosixFileSystem::PathExists(const std::string& path) const {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
 
-int RemoveLeftoverTempFiles(const std::string& folder) {
+bool PosixFileSystem::RemoveFile(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(path.c_str()) == 0;
+}
+
+int PosixFileSystem::RemoveLeftoverTempFiles(const std::string& folder) {
   int removed = 0;
   std::error_code ec;
   std::filesystem::recursive_directory_iterator it(
