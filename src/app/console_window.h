@@ -62,9 +62,7 @@ class ConsoleWindow {
 
   // The statistics texts as shown now.
   const StatisticsTexts& Texts();
-  std::optional<SDL_Rect> ControlRect(const std::string& caption) const {
-    return spots_.Find(caption);
-  }
+  std::optional<Rect> ControlRect(const std::string& caption) const { return spots_.Find(caption); }
   // Whether a check box showed a tick in the last frame.
   std::optional<bool> Ticked(const std::string& caption) const { return spots_.Ticked(caption); }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <SDL.h>
 #include <imgui.h>
+#include "platform/geometry.h"
 
 #include <map>
 #include <optional>
@@ -20,8 +20,8 @@ class ControlSpots {
   void Note(const std::string& caption) {
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
-    spots_[caption] = SDL_Rect{static_cast<int>(min.x), static_cast<int>(min.y),
-                               static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y)};
+    spots_[caption] = Rect{static_cast<int>(min.x), static_cast<int>(min.y),
+                           static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y)};
   }
   // A check box as drawn: its place and whether it showed a tick.
   void NoteTick(const std::string& caption, bool ticked) {
@@ -33,14 +33,14 @@ class ControlSpots {
     if (it == ticks_.end()) return std::nullopt;
     return it->second;
   }
-  std::optional<SDL_Rect> Find(const std::string& caption) const {
+  std::optional<Rect> Find(const std::string& caption) const {
     const auto it = spots_.find(caption);
     if (it == spots_.end()) return std::nullopt;
     return it->second;
   }
 
  private:
-  std::map<std::string, SDL_Rect> spots_;
+  std::map<std::string, Rect> spots_;
   std::map<std::string, bool> ticks_;
 };
 

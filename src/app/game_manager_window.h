@@ -65,9 +65,7 @@ class GameManagerWindow {
   // Shows the window until the owner closes it.
   void Run();
   GameManagerForm& Form() { return form_; }
-  std::optional<SDL_Rect> ControlRect(const std::string& caption) const {
-    return spots_.Find(caption);
-  }
+  std::optional<Rect> ControlRect(const std::string& caption) const { return spots_.Find(caption); }
   // The window open now, for whoever drives the program without an owner at the keys.
   static GameManagerWindow* Current() { return current_; }
 

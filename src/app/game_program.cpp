@@ -127,18 +127,18 @@ void GameProgram::HandleMouseDown(const InputEvent& button) {
     CloseTop10();
     return;
   }
-  SDL_Point reel{};
+  Point reel{};
   if (canvas.ReelPointFromWindow(button.X, button.Y, &reel)) {
     options_->SlideOptionsPanel(0);
     LeaveMenuScreen();
     ReelWindowClick(reel);
     return;
   }
-  const SDL_Rect area = canvas.DrawingArea();
-  const SDL_Point at{button.X, button.Y};
-  if (!SDL_PointInRect(&at, &area) || paytable_->PaytableShown) return;
+  const Rect area = canvas.DrawingArea();
+  const Point at{button.X, button.Y};
+  if (!Contains(area, at) || paytable_->PaytableShown) return;
   options_->SlideOptionsPanel(0);
-  const SDL_Point main = canvas.MainPointFromWindow(button.X, button.Y);
+  const Point main = canvas.MainPointFromWindow(button.X, button.Y);
   if (menu_screen_.Showing) {
     MenuScreenAction(menu_screen_.HitTest(main.x, main.y));
   } else {
@@ -146,14 +146,13 @@ void GameProgram::HandleMouseDown(const InputEvent& button) {
   }
 }
 
-void GameProgram::ReelWindowClick(SDL_Point reel) {
+void GameProgram::ReelWindowClick(Point reel) {
   if (!session_.InFeature && gamble_->AcceptsClicks()) gamble_->HandleClick(reel.x, reel.y);
 }
 
-SDL_Point GameProgram::WindowPointOf(int x, int y) const {
-  const SDL_Rect area = window_->Surfaces().DrawingArea();
-  return SDL_Point{area.x + x * area.w / Canvas::kMainWidth,
-                   area.y + y * area.h / Canvas::kMainHeight};
+Point GameProgram::WindowPointOf(int x, int y) const {
+  const Rect area = window_->Surfaces().DrawingArea();
+  return Point{area.x + x * area.w / Canvas::kMainWidth, area.y + y * area.h / Canvas::kMainHeight};
 }
 
 // --- Menu screen -----------------------------------------------------------------------------
@@ -242,17 +241,16 @@ void GameProgram::SetMenuAttached(bool attached) {
   RedrawMainScreen();
 }
 
-SDL_Rect GameProgram::ReturnButtonRect() const {
+Rect GameProgram::ReturnButtonRect() const {
   // Its place on the paytable picture, below the pay boxes, scaled with the picture.
-  const SDL_Rect area = window_->Surfaces().DrawingArea();
+  const Rect area = window_->Surfaces().DrawingArea();
   const double scale = static_cast<double>(area.w) / Canvas::kMainWidth;
   const auto px = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-  return SDL_Rect{area.x + px(10), area.y + px(552), px(kReturnButtonWidth),
-                  px(kReturnButtonHeight)};
+  return Rect{area.x + px(10), area.y + px(552), px(kReturnButtonWidth), px(kReturnButtonHeight)};
 }
 
 void GameProgram::BuildReturnButton() {
-  const SDL_Rect r = ReturnButtonRect();
+  const Rect r = ReturnButtonRect();
   ImGui::SetNextWindowPos(ImVec2(static_cast<float>(r.x), static_cast<float>(r.y)));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);

@@ -153,9 +153,9 @@ class GameProgram final : public GameCommands {
   OptionsPanel& Panel() { return *panel_; }
   TGameWH& History() { return *history_; }
   // The window point where a main-surface point is shown.
-  SDL_Point WindowPointOf(int x, int y) const;
+  Point WindowPointOf(int x, int y) const;
   // The window rectangle of the paytable's "&Return to game" button.
-  SDL_Rect ReturnButtonRect() const;
+  Rect ReturnButtonRect() const;
 
   // --- High scores (high_scores_ui.cpp) ---
   // The top-ten screen on the main surface (presented when flip), and back to what it covered.
@@ -183,7 +183,7 @@ class GameProgram final : public GameCommands {
   void ShowProfileNotices();
   void ShowGambleNotices();
   // A click on the reel window, in reel-surface pixels.
-  void ReelWindowClick(SDL_Point reel);
+  void ReelWindowClick(Point reel);
   void ShowInformation(const std::string& text);
   void HandleMouseDown(const InputEvent& button);
   void HandleWindowEvent(const InputEvent& event);

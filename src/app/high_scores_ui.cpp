@@ -51,7 +51,7 @@ void GameProgram::CreateScoreSending() {
 }
 
 void GameProgram::BuildNewBestPanel() {
-  const SDL_Rect area = window_->Surfaces().DrawingArea();
+  const Rect area = window_->Surfaces().DrawingArea();
   ImGui::SetNextWindowPos(ImVec2(static_cast<float>(area.x + kNewBestMargin),
                                  static_cast<float>(area.y + kNewBestMargin)));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));

@@ -162,7 +162,7 @@ void ImGuiLayer::Frame() {
   }
   in_frame_ = true;
   ImGuiIO& io = ImGui::GetIO();
-  const SDL_Point size = canvas_->Size(Surface::Window);
+  const Point size = canvas_->Size(Surface::Window);
   io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
   io.DisplayFramebufferScale = ImVec2(1, 1);
   const std::int64_t now = clock_->NowMs();

@@ -34,7 +34,7 @@ void MainWindow::ShowStartScreen() {
   canvas.Fill(Surface::Main, kBlack);
   const int bar = screen_->Layout().ButtonBarHeight;
   canvas.StretchItem(Surface::Main, images_->Find("Main Background"),
-                     SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight - bar + 20}, 0);
+                     Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight - bar + 20}, 0);
   screen_->MeterRow().DrawBar();
   canvas.Present(Surface::Main);
 }

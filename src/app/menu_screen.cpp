@@ -33,12 +33,12 @@ int MenuScreen::HitTest(int x, int y) const {
 void MenuScreen::Show(Canvas& canvas, const ImageList& images) const {
   canvas.Fill(Surface::Main, kBlack);
   canvas.StretchItem(Surface::Main, images.Find("Menuscreen"),
-                     SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight}, 0);
+                     Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight}, 0);
   for (int i = 1; i <= kButtonCount; ++i) {
     const Button& b = At(i);
     if (b.Enabled || i == kNothing) continue;
     constexpr std::uint8_t kDimAlpha = 170;
-    canvas.FillRect(Surface::Main, SDL_Rect{b.X1, b.Y1, b.X2 - b.X1 + 1, b.Y2 - b.Y1 + 1}, kBlack,
+    canvas.FillRect(Surface::Main, Rect{b.X1, b.Y1, b.X2 - b.X1 + 1, b.Y2 - b.Y1 + 1}, kBlack,
                     kDimAlpha);
   }
   canvas.ShowReelWindow(false);

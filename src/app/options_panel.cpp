@@ -45,7 +45,7 @@ void OptionsPanel::AddGroup(PanelGroup group) {
 
 void OptionsPanel::Build() {
   spots_.Clear();
-  const SDL_Rect area = canvas_.DrawingArea();
+  const Rect area = canvas_.DrawingArea();
   const float scale = static_cast<float>(area.h) / static_cast<float>(Canvas::kMainHeight);
   const OptionsPanelPlacement placement = options_.PanelPlacement();
   const ImVec2 at(static_cast<float>(area.x),

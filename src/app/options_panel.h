@@ -51,7 +51,7 @@ class OptionsPanel {
 
   // Where a control was drawn in the last frame, in window pixels; by caption, the parked
   // tab is "Options".
-  std::optional<SDL_Rect> ControlRect(const std::string& caption) const {
+  std::optional<Rect> ControlRect(const std::string& caption) const {
     if (!Shown()) return std::nullopt;
     return spots_.Find(caption);
   }

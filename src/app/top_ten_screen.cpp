@@ -29,16 +29,16 @@ void DrawTopTen(Canvas& canvas, const ImageList& images, const THighScores& scor
   constexpr int kWidth = Canvas::kMainWidth;
   constexpr int kHeight = Canvas::kMainHeight;
   canvas.Fill(Surface::Main, kBlack);
-  canvas.StretchItem(Surface::Main, images.Find("HSBack"), SDL_Rect{0, 0, kWidth, kHeight}, 0);
+  canvas.StretchItem(Surface::Main, images.Find("HSBack"), Rect{0, 0, kWidth, kHeight}, 0);
 
   const int cx = kWidth / 2;
   const int cy = kHeight / 2;
-  canvas.FillRect(Surface::Main, SDL_Rect{cx - 350, cy - 150, 700, 350}, kBlack, 150);
+  canvas.FillRect(Surface::Main, Rect{cx - 350, cy - 150, 700, 350}, kBlack, 150);
   const int left = cx - 352;
   const int top = cy - 152;
-  const std::array<SDL_Point, 5> frame = {SDL_Point{left, top}, SDL_Point{left + 704, top},
-                                          SDL_Point{left + 704, top + 354},
-                                          SDL_Point{left, top + 354}, SDL_Point{left, top}};
+  const std::array<Point, 5> frame = {Point{left, top}, Point{left + 704, top},
+                                      Point{left + 704, top + 354}, Point{left, top + 354},
+                                      Point{left, top}};
   canvas.Polyline(Surface::Main, kRed, 2, frame);
 
   Write(canvas, "Ranking", kRankX, kHeadingY, kBlack);

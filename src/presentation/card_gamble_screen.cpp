@@ -33,7 +33,7 @@ void CardGambleScreen::Blank() {
 
 void CardGambleScreen::Stretch(const CardRect& rect, std::int32_t frame) {
   screen_.Surfaces.StretchItem(Surface::Reel, screen_.Images.Find(kCards),
-                               SDL_Rect{rect.X, rect.Y, rect.W, rect.H}, frame);
+                               Rect{rect.X, rect.Y, rect.W, rect.H}, frame);
 }
 
 void CardGambleScreen::ShowCardScreen(const CardScreenContent& content) {
@@ -53,7 +53,7 @@ void CardGambleScreen::ShowCardScreen(const CardScreenContent& content) {
   outlined("WIN HISTORY >>>", w / 2 - 50, h - ch - 10, 12, kRed, kYellow);
   // With the fonts at hand the count can reach the history strip; it then goes above the strip.
   const std::string won = "GAMBLES WON: " + std::to_string(content.GamblesWon);
-  const SDL_Point won_size = canvas.MeasureText(FontSpec{kFont, 12, true, false}, won);
+  const Point won_size = canvas.MeasureText(FontSpec{kFont, 12, true, false}, won);
   const int won_y = 10 + won_size.x + 4 > l.History[0].X ? l.History[0].Y - won_size.y - 4 : h - 40;
   outlined(won, 10, won_y, 12, kRed, kYellow);
   const int left = cw + 30;

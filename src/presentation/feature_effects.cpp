@@ -6,19 +6,18 @@
 
 namespace zolbrant {
 
-SDL_Rect FeatureEffects::SunDiskRect(SDL_Point surface, SDL_Point disk, int i) {
+Rect FeatureEffects::SunDiskRect(Point surface, Point disk, int i) {
   const int cx = surface.x / 2;
   const int cy = surface.y / 2;
-  return SDL_Rect{cx - disk.x / 8 - 2 * i, cy - disk.y / 8 - 2 * i, disk.x / 4 + 4 * i,
-                  disk.y / 4 + 4 * i};
+  return Rect{cx - disk.x / 8 - 2 * i, cy - disk.y / 8 - 2 * i, disk.x / 4 + 4 * i,
+              disk.y / 4 + 4 * i};
 }
 
 void FeatureEffects::SunDiskFrame(int i, bool shrinking) {
   const ImageItem* disk = screen_.Images.Find("LargeSundisk");
   reels_.InitReelsOnly(false);
   if (shrinking) meters_.DrawMeters(screen_.Session.DisplayedWin, false);
-  const SDL_Point size =
-      disk != nullptr ? SDL_Point{disk->Width, disk->Height} : SDL_Point{566, 568};
+  const Point size = disk != nullptr ? Point{disk->Width, disk->Height} : Point{566, 568};
   screen_.Surfaces.StretchItem(Surface::Reel, disk,
                                SunDiskRect(screen_.Surfaces.Size(Surface::Reel), size, i), 0);
   screen_.Surfaces.Present(Surface::Reel);
@@ -38,15 +37,15 @@ void FeatureEffects::DropWildsFrame(int i, const WildDropRows& rows) {
 
 void FeatureEffects::ShowCurtains(std::string_view picture, int step) {
   Canvas& canvas = screen_.Surfaces;
-  const SDL_Point target = canvas.Size(Surface::Main);
+  const Point target = canvas.Size(Surface::Main);
   const int half = target.x / 2;
   const int e = half - step + 2;
 
   // The reels go onto the picture where the player sees them, so nothing jumps when the reel
   // window makes way for the curtain.
   if (canvas.ReelWindowVisible()) {
-    const SDL_Rect area = canvas.DrawingArea();
-    const SDL_Rect reel = canvas.ReelPictureRect();
+    const Rect area = canvas.DrawingArea();
+    const Rect reel = canvas.ReelPictureRect();
     auto to_main_x = [&](int x) {
       return static_cast<int>(std::lround(static_cast<double>(x - area.x) * target.x / area.w));
     };
@@ -57,7 +56,7 @@ void FeatureEffects::ShowCurtains(std::string_view picture, int step) {
     const int top = to_main_y(reel.y);
     canvas.CopySurface(
         Surface::Reel, Surface::Main,
-        SDL_Rect{left, top, to_main_x(reel.x + reel.w) - left, to_main_y(reel.y + reel.h) - top});
+        Rect{left, top, to_main_x(reel.x + reel.w) - left, to_main_y(reel.y + reel.h) - top});
     canvas.ShowReelWindow(false);
   }
   canvas.Present(Surface::Main);
@@ -65,13 +64,13 @@ void FeatureEffects::ShowCurtains(std::string_view picture, int step) {
   const ImageItem* curtain = screen_.Images.Find(picture);
   if (step <= 0) return;
   for (int g = 0; g <= e; g += step) {
-    canvas.StretchItem(Surface::Main, curtain, SDL_Rect{g - e, 0, half, target.y}, 0);
-    canvas.StretchItem(Surface::Main, curtain, SDL_Rect{2 * e - g, 0, half, target.y}, 1);
+    canvas.StretchItem(Surface::Main, curtain, Rect{g - e, 0, half, target.y}, 0);
+    canvas.StretchItem(Surface::Main, curtain, Rect{2 * e - g, 0, half, target.y}, 1);
     canvas.Present(Surface::Main);
   }
   // The steps stop a few pixels short of closing; end on the two halves meeting exactly.
-  canvas.StretchItem(Surface::Main, curtain, SDL_Rect{0, 0, half, target.y}, 0);
-  canvas.StretchItem(Surface::Main, curtain, SDL_Rect{half, 0, target.x - half, target.y}, 1);
+  canvas.StretchItem(Surface::Main, curtain, Rect{0, 0, half, target.y}, 0);
+  canvas.StretchItem(Surface::Main, curtain, Rect{half, 0, target.x - half, target.y}, 1);
   canvas.Present(Surface::Main);
 }
 

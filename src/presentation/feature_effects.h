@@ -18,7 +18,7 @@ class FeatureEffects {
 
   // Where the disk is stretched at size step i: a quarter of its size at i = 0, centred on the
   // reel surface, growing by 2 pixels on every side per step.
-  static SDL_Rect SunDiskRect(SDL_Point surface, SDL_Point disk, int i);
+  static Rect SunDiskRect(Point surface, Point disk, int i);
 
   // The symbols, then the disk at size step i; while it shrinks the meters are redrawn too.
   void SunDiskFrame(int i, bool shrinking);

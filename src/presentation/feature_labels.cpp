@@ -25,12 +25,12 @@ int Px(double v) {
   return static_cast<int>(std::lround(v));
 }
 
-void Frame(Canvas& canvas, const SDL_Rect& r, Colour light, Colour dark) {
+void Frame(Canvas& canvas, const Rect& r, Colour light, Colour dark) {
   // Light from the top left, as everywhere on the machine.
-  canvas.FillRect(Surface::Window, SDL_Rect{r.x, r.y, r.w, 1}, light);
-  canvas.FillRect(Surface::Window, SDL_Rect{r.x, r.y, 1, r.h}, light);
-  canvas.FillRect(Surface::Window, SDL_Rect{r.x, r.y + r.h - 1, r.w, 1}, dark);
-  canvas.FillRect(Surface::Window, SDL_Rect{r.x + r.w - 1, r.y, 1, r.h}, dark);
+  canvas.FillRect(Surface::Window, Rect{r.x, r.y, r.w, 1}, light);
+  canvas.FillRect(Surface::Window, Rect{r.x, r.y, 1, r.h}, light);
+  canvas.FillRect(Surface::Window, Rect{r.x, r.y + r.h - 1, r.w, 1}, dark);
+  canvas.FillRect(Surface::Window, Rect{r.x + r.w - 1, r.y, 1, r.h}, dark);
 }
 
 }  // namespace
@@ -41,11 +41,11 @@ void FeatureLabels::UpdateFeatureLabel(const std::string& text, bool visible) {
 }
 
 double FeatureLabels::Scale() const {
-  const SDL_Rect area = screen_.Surfaces.DrawingArea();
+  const Rect area = screen_.Surfaces.DrawingArea();
   return std::max(0.5, static_cast<double>(area.w) / Canvas::kMainWidth);
 }
 
-SDL_Rect FeatureLabels::ReelWindowOnScreen() const {
+Rect FeatureLabels::ReelWindowOnScreen() const {
   return screen_.Surfaces.ReelPictureRect();
 }
 
@@ -53,48 +53,48 @@ FontSpec FeatureLabels::CaptionFont() const {
   return FontSpec{"Verdana", std::max(6, Px(12 * Scale())), true, false};
 }
 
-SDL_Rect FeatureLabels::FeatureLabelRect() {
+Rect FeatureLabels::FeatureLabelRect() {
   const double scale = Scale();
-  const SDL_Point text = screen_.Surfaces.MeasureText(CaptionFont(), Trimmed(caption_));
+  const Point text = screen_.Surfaces.MeasureText(CaptionFont(), Trimmed(caption_));
   const int w = text.x + Px(28 * scale);
   const int h = std::max(text.y, Px(16 * scale)) + Px(6 * scale);
-  const SDL_Rect area = screen_.Surfaces.DrawingArea();
-  const SDL_Rect reel = ReelWindowOnScreen();
-  return SDL_Rect{area.x + (area.w - w) / 2, reel.y - 5 - h, w, h};
+  const Rect area = screen_.Surfaces.DrawingArea();
+  const Rect reel = ReelWindowOnScreen();
+  return Rect{area.x + (area.w - w) / 2, reel.y - 5 - h, w, h};
 }
 
-SDL_Rect FeatureLabels::MultiplierLabelRect() {
+Rect FeatureLabels::MultiplierLabelRect() {
   const double scale = Scale();
-  const SDL_Rect reel = ReelWindowOnScreen();
+  const Rect reel = ReelWindowOnScreen();
   const int w = Px(104 * scale);
   const int h = Px(23 * scale);
-  return SDL_Rect{reel.x, reel.y - 3 - h, w, h};
+  return Rect{reel.x, reel.y - 3 - h, w, h};
 }
 
 void FeatureLabels::Draw(Canvas& canvas) {
   const double scale = Scale();
   if (caption_visible_ && !Trimmed(caption_).empty()) {
-    const SDL_Rect r = FeatureLabelRect();
+    const Rect r = FeatureLabelRect();
     canvas.GradientRect(Surface::Window, r, kPanelTop, kPanelBottom, 230);
     Frame(canvas, r, kGoldLight, kGoldDark);
     const FontSpec font = CaptionFont();
     const std::string text = Trimmed(caption_);
-    const SDL_Point size = canvas.MeasureText(font, text);
+    const Point size = canvas.MeasureText(font, text);
     const int x = r.x + (r.w - size.x) / 2;
     const int y = r.y + (r.h - size.y) / 2;
     canvas.Text(Surface::Window, font, kBlack, x + 1, y + 1, text);
     canvas.Text(Surface::Window, font, kGoldLight, x, y, text);
   }
   if (multiplier_visible_) {
-    const SDL_Rect r = MultiplierLabelRect();
+    const Rect r = MultiplierLabelRect();
     canvas.GradientRect(Surface::Window, r, kEmberTop, kEmberBottom);
     Frame(canvas, r, kEmberLight, kEmberDark);
     const FontSpec small{"Verdana", std::max(5, Px(8 * scale)), false, false};
-    const SDL_Point label = canvas.MeasureText(small, "All Wins");
+    const Point label = canvas.MeasureText(small, "All Wins");
     canvas.Text(Surface::Window, small, kWhite, r.x + Px(5 * scale), r.y + (r.h - label.y) / 2,
                 "All Wins");
     const FontSpec bold{"Verdana", std::max(6, Px(11 * scale)), true, false};
-    const SDL_Point value = canvas.MeasureText(bold, multiplier_text_);
+    const Point value = canvas.MeasureText(bold, multiplier_text_);
     const int x = r.x + r.w - Px(2 * scale) - value.x;
     const int y = r.y + (r.h - value.y) / 2;
     canvas.Text(Surface::Window, bold, kEmberDark, x + 1, y + 1, multiplier_text_);

@@ -23,15 +23,15 @@ class FeatureLabels {
   const std::string& MultiplierText() const { return multiplier_text_; }
 
   // Where they are, in window pixels (also where they would be while hidden).
-  SDL_Rect FeatureLabelRect();
-  SDL_Rect MultiplierLabelRect();
+  Rect FeatureLabelRect();
+  Rect MultiplierLabelRect();
 
   // Draws both over the composed frame; the canvas calls it at every composition.
   void Draw(Canvas& canvas);
 
  private:
   double Scale() const;
-  SDL_Rect ReelWindowOnScreen() const;
+  Rect ReelWindowOnScreen() const;
   FontSpec CaptionFont() const;
 
   ScreenContext& screen_;

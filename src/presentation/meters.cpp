@@ -26,7 +26,7 @@ void Meters::DrawBackgroundPicture() {
     return;
   }
   screen_.Surfaces.StretchItem(Surface::Main, background,
-                               SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight}, 0);
+                               Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight}, 0);
 }
 
 void Meters::DrawBar() {

@@ -69,7 +69,7 @@ bool PaytableScreen::NewShowPayTable() {
 
 void PaytableScreen::Draw() {
   Canvas& canvas = screen_.Context().Surfaces;
-  canvas.SetReelWindow(SDL_Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight});
+  canvas.SetReelWindow(Rect{0, 0, Canvas::kMainWidth, Canvas::kMainHeight});
   canvas.SetReelSurfaceSize(Canvas::kMainWidth, Canvas::kMainHeight);
   canvas.ShowReelWindow(true);
   canvas.Fill(Surface::Reel, kBlack);

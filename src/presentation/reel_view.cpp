@@ -20,7 +20,7 @@ void ReelView::DrawCells() {
     for (int reel = 1; reel <= s.ReelCount; ++reel) {
       const int cell = (row - 1) * s.ReelCount + reel;
       if (cell > kMaxCells) continue;
-      const SDL_Point at = CellOrigin(reel, row);
+      const Point at = CellOrigin(reel, row);
       screen_.Surfaces.DrawItem(Surface::Reel, screen_.Images.Item(s.WindowSymbols[cell]), at.x,
                                 at.y, 0);
     }
@@ -66,7 +66,7 @@ void ReelView::DrawSpinStep(const SpinFrame& frame) {
           state.SpinLength < frame.Travelled ? state.ScrollOffset : frame.CommonOffset;
       const int x = kReelPitch * (reel - 1);
       // A settling reel's offset can leave a sliver of the column uncovered by the four slots.
-      screen_.Surfaces.FillRect(Surface::Reel, SDL_Rect{x, 0, kSymbolWidth, 3 * kRowPitch}, kBlack);
+      screen_.Surfaces.FillRect(Surface::Reel, Rect{x, 0, kSymbolWidth, 3 * kRowPitch}, kBlack);
       const ReelStrip& strip = s.ReelStrips[static_cast<std::size_t>(reel)];
       // Slot 1 is the symbol partly above the window, slot 4 the one partly below it.
       for (int slot = 1; slot <= 4; ++slot) {
@@ -93,7 +93,7 @@ void ReelView::DrawHeldFlowers() {
     for (int reel = 1; reel <= s.ReelCount; ++reel) {
       const int cell = (row - 1) * s.ReelCount + reel;
       if (cell > kMaxCells || held_[static_cast<std::size_t>(cell)] != kFlower) continue;
-      const SDL_Point at = CellOrigin(reel, row);
+      const Point at = CellOrigin(reel, row);
       screen_.Surfaces.DrawItem(Surface::Reel, flower, at.x, at.y, 0);
     }
   }

@@ -14,10 +14,6 @@ constexpr int kTableWidth = 800;
 constexpr int kTableHeight = 600;
 constexpr int kDisc = 30;  // one place of the history strips
 
-SDL_Rect Rect(int x, int y, int w, int h) {
-  return SDL_Rect{x, y, w, h};
-}
-
 // Where the text of a disc starts: one digit sits further in.
 int DiscTextInset(std::int32_t code) {
   return code < 10 || code == kZero ? 8 : 2;

@@ -29,8 +29,8 @@ struct ScreenContext {
 };
 
 // Top-left corner of a window cell's symbol on the reel surface.
-inline SDL_Point CellOrigin(int reel, int row) {
-  return SDL_Point{kReelPitch * (reel - 1), kRowPitch * (row - 1)};
+inline Point CellOrigin(int reel, int row) {
+  return Point{kReelPitch * (reel - 1), kRowPitch * (row - 1)};
 }
 
 }  // namespace zolbrant

@@ -19,7 +19,7 @@ ScreenLayout ComputeLayout(const LayoutInput& in) {
 
   const int width = out.ReelSurfaceWidth;
   const int height = out.ReelSurfaceHeight;
-  out.ReelWindow = SDL_Rect{(800 - width) / 2, 600 - height - bar_800 - 8, width, height};
+  out.ReelWindow = Rect{(800 - width) / 2, 600 - height - bar_800 - 8, width, height};
   return out;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <SDL.h>
+#include "platform/geometry.h"
 
 namespace zolbrant {
 
@@ -15,8 +15,8 @@ struct LayoutInput {
 struct ScreenLayout {
   double ScaleX = 1.0;  // the display against the 800 x 600 picture
   double ScaleY = 1.0;
-  int ButtonBarHeight = 85;                // pixels kept for the button bar at the bottom
-  SDL_Rect ReelWindow{48, 123, 703, 384};  // on the 800 x 600 main surface
+  int ButtonBarHeight = 85;            // pixels kept for the button bar at the bottom
+  Rect ReelWindow{48, 123, 703, 384};  // on the 800 x 600 main surface
   int ReelSurfaceWidth = 703;
   int ReelSurfaceHeight = 384;
 };

@@ -22,9 +22,8 @@ void DrawOutlinedText(Canvas& canvas, Surface surface, std::string_view text, st
                       Colour colour) {
   const FontSpec spec = Spec(font, size, bold, italic);
   // Six offsets rather than eight: the two missing corners are covered by the strokes anyway.
-  constexpr std::array<SDL_Point, 6> kOffsets = {
-      {{0, -1}, {0, 1}, {-1, -1}, {-1, 0}, {1, 1}, {1, 0}}};
-  for (SDL_Point d : kOffsets) canvas.Text(surface, spec, outline, x + d.x, y + d.y, text);
+  constexpr std::array<Point, 6> kOffsets = {{{0, -1}, {0, 1}, {-1, -1}, {-1, 0}, {1, 1}, {1, 0}}};
+  for (Point d : kOffsets) canvas.Text(surface, spec, outline, x + d.x, y + d.y, text);
   canvas.Text(surface, spec, colour, x, y, text);
 }
 

@@ -7,15 +7,15 @@
 
 namespace zolbrant {
 
-SDL_Point PaylinePoint(int reel, int row) {
+Point PaylinePoint(int reel, int row) {
   const int x = reel == 1 ? 70 : kReelPitch * (reel - 1) + 76;
   constexpr std::array<int, 4> kRowY = {0, 64, 194, 324};
-  return SDL_Point{x, kRowY[static_cast<std::size_t>(std::clamp(row, 1, 3))]};
+  return Point{x, kRowY[static_cast<std::size_t>(std::clamp(row, 1, 3))]};
 }
 
 void DrawPayLine(ScreenContext& screen, int first, int last, int skip) {
   const GameSession& s = screen.Session;
-  std::vector<SDL_Point> points;
+  std::vector<Point> points;
   for (int line = std::max(first, 1); line <= std::min(last, kPaylineCount); ++line) {
     if (line == skip) continue;
     const Payline& payline = s.Paylines[static_cast<std::size_t>(line)];
@@ -47,9 +47,9 @@ void WinDisplay::InitAlphaScreen() {
     for (int reel = 1; reel <= s.ReelCount; ++reel) {
       const int cell = (row - 1) * s.ReelCount + reel;
       if (cell > kMaxCells) continue;
-      const SDL_Point at = CellOrigin(reel, row);
+      const Point at = CellOrigin(reel, row);
       screen_.Surfaces.AlphaItem(Surface::Reel, screen_.Images.Item(s.WindowSymbols[cell]),
-                                 SDL_Rect{at.x, at.y, kSymbolWidth, kSymbolHeight}, 0, 145);
+                                 Rect{at.x, at.y, kSymbolWidth, kSymbolHeight}, 0, 145);
     }
   }
   screen_.Surfaces.Present(Surface::Reel);
@@ -111,7 +111,7 @@ void WinDisplay::FlashDrawReel(int line) {
       const int cell = (row - 1) * s.ReelCount + reel;
       if (cell > kMaxCells) continue;
       const int symbol = s.WindowSymbols[static_cast<std::size_t>(cell)];
-      const SDL_Point at = CellOrigin(reel, row);
+      const Point at = CellOrigin(reel, row);
       if (scatters_animate && symbol == kScatter) {
         screen_.Surfaces.DrawItem(Surface::Reel, scatter, at.x, at.y, scatter_frame_);
       }

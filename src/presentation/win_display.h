@@ -32,7 +32,7 @@ inline constexpr int kPaylinePen = 3;
 
 // The point a payline passes through on a reel (1..) in a row (1..3) of the reel surface. The
 // rows are 130 pixels apart, not 128, so the lines cross the gaps a little off the cell middle.
-SDL_Point PaylinePoint(int reel, int row);
+Point PaylinePoint(int reel, int row);
 
 // Draws paylines first..last on the reel surface, leaving out line `skip` (0: none).
 void DrawPayLine(ScreenContext& screen, int first, int last, int skip);

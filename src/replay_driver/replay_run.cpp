@@ -138,7 +138,7 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
             if (!PushKeyPress(program.Window().Window(), name)) warn(0, "unknown key " + name);
           },
           [&program](int x, int y) {
-            const SDL_Point at = program.WindowPointOf(x, y);
+            const Point at = program.WindowPointOf(x, y);
             PushClick(program.Window().Window(), at.x, at.y);
           },
           [&program](const std::string& text) { PushText(program.Window().Window(), text); },

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/geometry.h"
 #include "presentation/artwork.h"
 
 namespace zolbrant {
@@ -50,7 +51,7 @@ double Luma(Rgba c) {
 }
 
 // Mean absolute colour difference between two equally sized areas.
-double AreaDifference(const SDL_Surface* s, SDL_Rect a, SDL_Rect b) {
+double AreaDifference(const SDL_Surface* s, Rect a, Rect b) {
   double sum = 0;
   for (int y = 0; y < a.h; ++y) {
     for (int x = 0; x < a.w; ++x) {
@@ -62,7 +63,7 @@ double AreaDifference(const SDL_Surface* s, SDL_Rect a, SDL_Rect b) {
   return sum / (3.0 * a.w * a.h);
 }
 
-double LumaDeviation(const SDL_Surface* s, SDL_Rect area) {
+double LumaDeviation(const SDL_Surface* s, Rect area) {
   double sum = 0, sum2 = 0;
   const double n = static_cast<double>(area.w) * area.h;
   for (int y = area.y; y < area.y + area.h; ++y) {
@@ -76,8 +77,8 @@ double LumaDeviation(const SDL_Surface* s, SDL_Rect area) {
   return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
 }
 
-SDL_Rect Frame(int index, int columns, int w, int h) {
-  return SDL_Rect{(index % columns) * w, (index / columns) * h, w, h};
+Rect Frame(int index, int columns, int w, int h) {
+  return Rect{(index % columns) * w, (index / columns) * h, w, h};
 }
 
 struct Expected {
@@ -158,7 +159,7 @@ TEST(Artwork, SymbolTilesAreOpaqueDetailedAndDistinct) {
       "King",   "Queen",    "Jack", "Flower",  "Mitclan",     "Scatter", "Thing",
       "Tlaloc", "Wildcard", "Ace",  "GoldSun", "Morvishface", "Sidegod", "Flasher"};
   std::array<Surface, kSymbols.size()> tiles;
-  const SDL_Rect cell{0, 0, 135, 128};
+  const Rect cell{0, 0, 135, 128};
   for (std::size_t i = 0; i < kSymbols.size(); ++i) {
     SCOPED_TRACE(kSymbols[i]);
     tiles[i] = Decode(kSymbols[i]);

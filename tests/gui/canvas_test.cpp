@@ -30,8 +30,7 @@ TEST_F(CanvasTest, MissingPicturesAndFramesDrawNothing) {
   Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kKing), 0, 0, 1);
   Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kWildcard), 0, 0, 26);
   Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kScatter), 0, 0, -1);
-  Surfaces().StretchItem(Surface::Reel, window_->Images().Find("nothing"), SDL_Rect{0, 0, 50, 50},
-                         0);
+  Surfaces().StretchItem(Surface::Reel, window_->Images().Find("nothing"), Rect{0, 0, 50, 50}, 0);
   EXPECT_EQ(Surfaces().ReadSurface(Surface::Reel), before);
   // Frames run left to right, then top to bottom.
   Surfaces().DrawItem(Surface::Reel, window_->Images().Item(kWildcard), 0, 0, 14);
@@ -42,13 +41,13 @@ TEST_F(CanvasTest, MissingPicturesAndFramesDrawNothing) {
 // whichever comes first, the decoding thread or the lookup, each comes out whole, and after the
 // renderer loses its textures they come back, looked up before or not.
 TEST_F(CanvasTest, PicturesDecodedBehindTheFirstScreenComeOutWhole) {
-  const std::vector<std::pair<std::string, SDL_Point>> sizes = {{"LargeSundisk", {566, 568}},
-                                                                {"Flower feature", {800, 600}},
-                                                                {"Buttons", {800, 1170}},
-                                                                {"GameBG", {800, 600}},
-                                                                {"RS", {5, 801}},
-                                                                {"Flasher", {135, 128}},
-                                                                {"King", {135, 128}}};
+  const std::vector<std::pair<std::string, Point>> sizes = {{"LargeSundisk", {566, 568}},
+                                                            {"Flower feature", {800, 600}},
+                                                            {"Buttons", {800, 1170}},
+                                                            {"GameBG", {800, 600}},
+                                                            {"RS", {5, 801}},
+                                                            {"Flasher", {135, 128}},
+                                                            {"King", {135, 128}}};
   for (int lost_after : {0, 3, 7}) {
     SCOPED_TRACE(lost_after);
     ImageList images(Surfaces().Renderer(), pictures_.Source());
@@ -105,10 +104,10 @@ TEST_F(CanvasTest, TheFrameShowsTheMainSurfaceStretchedAndTheReelsInTheirWindow)
   EXPECT_EQ(frame.At(47, 200), kGameBackground);
 
   // Points on the window map back to the surfaces.
-  const SDL_Point main = Surfaces().MainPointFromWindow(400, 300);
+  const Point main = Surfaces().MainPointFromWindow(400, 300);
   EXPECT_EQ(main.x, 400);
   EXPECT_EQ(main.y, 300);
-  SDL_Point reel{};
+  Point reel{};
   ASSERT_TRUE(Surfaces().ReelPointFromWindow(48 + 142, 123 + 5, &reel));
   EXPECT_EQ(reel.x, 142);
   EXPECT_EQ(reel.y, 5);
@@ -157,7 +156,7 @@ TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFr
   window_->EnterGameScreen();
   struct SizeCase {
     int w, h;
-    SDL_Rect area;
+    Rect area;
   };
   const SizeCase cases[] = {
       {800, 600, {0, 0, 800, 600}},       {1024, 768, {0, 0, 1024, 768}},
@@ -173,7 +172,7 @@ TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFr
       if (const std::optional<InputEvent> input = TranslateEvent(event))
         window_->HandleEvent(*input);
     }
-    const SDL_Rect area = Surfaces().DrawingArea();
+    const Rect area = Surfaces().DrawingArea();
     EXPECT_EQ(area.x, c.area.x);
     EXPECT_EQ(area.y, c.area.y);
     EXPECT_EQ(area.w, c.area.w);
@@ -197,7 +196,7 @@ TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFr
       EXPECT_EQ(frame.At(c.w / 2, area.y / 2), kBlack);
     }
     // A click on the picture lands on the same point of the 800 x 600 surface at every size.
-    const SDL_Point main = Surfaces().MainPointFromWindow(area.x + area.w / 2, area.y + area.h / 2);
+    const Point main = Surfaces().MainPointFromWindow(area.x + area.w / 2, area.y + area.h / 2);
     EXPECT_EQ(main.x, 400);
     EXPECT_EQ(main.y, 300);
   }

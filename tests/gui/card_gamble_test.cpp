@@ -27,8 +27,8 @@ class CardGamblePlayTest : public PlayTest {
   }
   // A click on a point of the reel surface, through the window.
   void ClickReel(int x, int y) {
-    const SDL_Rect pic = Program().Window().Surfaces().ReelPictureRect();
-    const SDL_Point size = Program().Window().Surfaces().Size(Surface::Reel);
+    const Rect pic = Program().Window().Surfaces().ReelPictureRect();
+    const Point size = Program().Window().Surfaces().Size(Surface::Reel);
     PushClickAt(pic.x + (2 * x + 1) * pic.w / (2 * size.x),
                 pic.y + (2 * y + 1) * pic.h / (2 * size.y));
     Pump();

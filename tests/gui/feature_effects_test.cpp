@@ -7,14 +7,14 @@ namespace {
 using FeatureEffectsTest = ScreenTest;
 
 TEST(SunDiskRect, GrowsFromAQuarterOfTheDiskCentredOnTheReels) {
-  const SDL_Point reels{703, 384};
-  const SDL_Point disk{566, 568};
-  const SDL_Rect at0 = FeatureEffects::SunDiskRect(reels, disk, 0);
+  const Point reels{703, 384};
+  const Point disk{566, 568};
+  const Rect at0 = FeatureEffects::SunDiskRect(reels, disk, 0);
   EXPECT_EQ(at0.x, 351 - 70);
   EXPECT_EQ(at0.y, 192 - 71);
   EXPECT_EQ(at0.w, 141);
   EXPECT_EQ(at0.h, 142);
-  const SDL_Rect at20 = FeatureEffects::SunDiskRect(reels, disk, 20);
+  const Rect at20 = FeatureEffects::SunDiskRect(reels, disk, 20);
   EXPECT_EQ(at20.x, at0.x - 40);
   EXPECT_EQ(at20.w, at0.w + 80);
   EXPECT_EQ(at20.h, at0.h + 80);
@@ -78,8 +78,8 @@ TEST_F(FeatureEffectsTest, TheFeatureCaptionsSitJustAboveTheReelWindow) {
   window_->SetMultiplierText(" x 2 ");
   window_->ShowMultiplierLabel(true);
   FeatureLabels& labels = Screen().Labels();
-  const SDL_Rect caption = labels.FeatureLabelRect();
-  const SDL_Rect multiplier = labels.MultiplierLabelRect();
+  const Rect caption = labels.FeatureLabelRect();
+  const Rect multiplier = labels.MultiplierLabelRect();
   EXPECT_EQ(caption.y + caption.h, 123 - 5);
   EXPECT_NEAR(caption.x + caption.w / 2, 400, 1);
   EXPECT_EQ(multiplier.x, 48);

@@ -48,7 +48,7 @@ class GameOnScreenTest : public ScreenTest {
   void ExpectCellsShowTheWindow() {
     const Pixels reel = Read(Surface::Reel);
     for (int cell = 1; cell <= 15; ++cell) {
-      const SDL_Point m = CellMiddle(cell);
+      const Point m = CellMiddle(cell);
       const int symbol = session_.WindowSymbols[static_cast<std::size_t>(cell)];
       const Colour shown = reel.At(m.x + 60, m.y + 60);  // a corner no highlight reaches
       // A won cell may be showing the highlight frame; a wild or scatter an animation frame.

@@ -144,7 +144,7 @@ class InputSoakTest : public PlayTest {
       }
       case 7: {
         // The paytable's own "Return to game".
-        const SDL_Rect r = Program().ReturnButtonRect();
+        const Rect r = Program().ReturnButtonRect();
         PushClickAt(r.x + r.w / 2, r.y + r.h / 2);
         break;
       }

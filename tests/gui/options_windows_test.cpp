@@ -52,7 +52,7 @@ class OptionsWindowsTest : public PlayTest {
     });
   }
 
-  void Click(const std::optional<SDL_Rect>& rect) {
+  void Click(const std::optional<Rect>& rect) {
     ASSERT_TRUE(rect.has_value());
     PushClickAt(rect->x + rect->w / 2, rect->y + rect->h / 2);
     Pump();

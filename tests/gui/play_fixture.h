@@ -13,9 +13,9 @@
 
 #include "app/game_program.h"
 #include "platform/headless/memory_store.h"
-#include "platform/system/posix_file_system.h"
 #include "platform/host.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/system/posix_file_system.h"
 
 namespace zolbrant::gui_test {
 
@@ -107,7 +107,7 @@ class PlayTest : public ::testing::Test {
   }
   // A click on a point of the 800 x 600 game picture.
   void ClickMain(int x, int y) {
-    const SDL_Point at = program_->WindowPointOf(x, y);
+    const Point at = program_->WindowPointOf(x, y);
     PushClickAt(at.x, at.y);
   }
   void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {

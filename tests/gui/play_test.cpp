@@ -13,15 +13,15 @@ namespace zolbrant::gui_test {
 namespace {
 
 // The middle of a bar button on the game picture.
-SDL_Point ButtonMiddle(GameProgram& program, int number) {
+Point ButtonMiddle(GameProgram& program, int number) {
   const auto& b = program.Bar().Buttons[static_cast<std::size_t>(number)];
-  return SDL_Point{(b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2};
+  return Point{(b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2};
 }
 
 class GamePlayTest : public PlayTest {
  protected:
   void ClickButton(int number) {
-    const SDL_Point at = ButtonMiddle(Program(), number);
+    const Point at = ButtonMiddle(Program(), number);
     ClickMain(at.x, at.y);
   }
 };
@@ -60,7 +60,7 @@ TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
     if (!Program().Cycle().ReelsMoving()) return false;
     // Enter, and a click on BET $200, while the reels turn.
     PushKey(SDLK_RETURN);
-    const SDL_Point bet = ButtonMiddle(Program(), kBet200Button);
+    const Point bet = ButtonMiddle(Program(), kBet200Button);
     ClickMain(bet.x, bet.y);
     ++pushed;
     return true;
@@ -96,8 +96,8 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   EXPECT_EQ(canvas.Size(Surface::Reel).x, 800);
   EXPECT_EQ(canvas.Size(Surface::Reel).y, 600);
   // The paytable covers the whole picture, exactly where the picture is.
-  const SDL_Rect paytable = canvas.ReelPictureRect();
-  const SDL_Rect area = canvas.DrawingArea();
+  const Rect paytable = canvas.ReelPictureRect();
+  const Rect area = canvas.DrawingArea();
   EXPECT_TRUE(paytable.x == area.x && paytable.y == area.y && paytable.w == area.w &&
               paytable.h == area.h);
   // The win waiting on the meter is the player's: it goes to the credits, not away.
@@ -132,7 +132,7 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   EXPECT_EQ(Session().GamesPlayed, games);
   EXPECT_TRUE(Program().Paytable().PaytableShown);
 
-  const SDL_Rect button = Program().ReturnButtonRect();
+  const Rect button = Program().ReturnButtonRect();
   PushMotionTo(button.x + button.w / 2, button.y + button.h / 2);
   PushClickAt(button.x + button.w / 2, button.y + button.h / 2);
   Pump();
@@ -156,14 +156,13 @@ TEST_F(GamePlayTest, ThePaytableFitsEveryWindowSize) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
     SDL_SetWindowSize(Program().Window().Window().Window(), w, h);
     Pump();
-    const SDL_Rect area = canvas.DrawingArea();
-    const SDL_Rect paytable = canvas.ReelPictureRect();
+    const Rect area = canvas.DrawingArea();
+    const Rect paytable = canvas.ReelPictureRect();
     EXPECT_TRUE(paytable.x == area.x && paytable.y == area.y && paytable.w == area.w &&
                 paytable.h == area.h);
-    const SDL_Rect button = Program().ReturnButtonRect();
-    const SDL_Point top_left = canvas.MainPointFromWindow(button.x, button.y);
-    const SDL_Point bottom_right =
-        canvas.MainPointFromWindow(button.x + button.w, button.y + button.h);
+    const Rect button = Program().ReturnButtonRect();
+    const Point top_left = canvas.MainPointFromWindow(button.x, button.y);
+    const Point bottom_right = canvas.MainPointFromWindow(button.x + button.w, button.y + button.h);
     EXPECT_GE(top_left.x, 0);
     EXPECT_GE(top_left.y, 550);  // the King's pay box ends above
     EXPECT_LE(bottom_right.x, 800);

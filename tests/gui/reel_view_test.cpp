@@ -11,7 +11,7 @@ TEST_F(ReelViewTest, EveryCellShowsItsSymbolAndTheGapsShowSeparatorsAndLineStubs
   Screen().InitScreen(true);
   const Pixels reel = Read(Surface::Reel);
   for (int cell = 1; cell <= 15; ++cell) {
-    const SDL_Point m = CellMiddle(cell);
+    const Point m = CellMiddle(cell);
     const Colour want = SymbolColour(session_.WindowSymbols[static_cast<std::size_t>(cell)]);
     EXPECT_EQ(reel.At(m.x, m.y), want) << "cell " << cell;
     // The whole 135 x 128 picture, corners included.

@@ -189,7 +189,7 @@ class ScreenTest : public ::testing::Test {
   GameScreen& Screen() { return window_->Screen(); }
   Pixels Read(Surface surface) {
     Pixels p;
-    const SDL_Point size = Surfaces().Size(surface);
+    const Point size = Surfaces().Size(surface);
     p.Width = size.x;
     p.Height = size.y;
     p.Argb = Surfaces().ReadSurface(surface);
@@ -201,10 +201,10 @@ class ScreenTest : public ::testing::Test {
     return p;
   }
   // The middle of a window cell on the reel surface (away from any highlight border).
-  static SDL_Point CellMiddle(int cell) {
+  static Point CellMiddle(int cell) {
     const int reel = (cell - 1) % 5 + 1;
     const int row = (cell - 1) / 5 + 1;
-    return SDL_Point{142 * (reel - 1) + 67, 128 * (row - 1) + 64};
+    return Point{142 * (reel - 1) + 67, 128 * (row - 1) + 64};
   }
 
   TestPictures pictures_;

@@ -13,7 +13,7 @@ struct LayoutCase {
   int buttons;
   double scale_x;
   int bar;
-  SDL_Rect reel;
+  Rect reel;
 };
 
 // The reels sit in the background's frame on the one picture whatever the display; only the

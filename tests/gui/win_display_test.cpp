@@ -28,7 +28,7 @@ class WinDisplayTest : public ScreenTest {
     p.WinCount = count;
   }
   Colour At(const Pixels& p, int cell, int dx = 0, int dy = 0) {
-    const SDL_Point m = CellMiddle(cell);
+    const Point m = CellMiddle(cell);
     return p.At(m.x + dx, m.y + dy);
   }
 };

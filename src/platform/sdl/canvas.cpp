@@ -23,6 +23,10 @@ SDL_Texture* MakeTarget(SDL_Renderer* renderer, int w, int h) {
   return t;
 }
 
+SDL_Rect Sdl(const Rect& r) {
+  return SDL_Rect{r.x, r.y, r.w, r.h};
+}
+
 SDL_Vertex Vertex(float x, float y, Colour c) {
   return SDL_Vertex{SDL_FPoint{x, y}, SDL_Color{c.R, c.G, c.B, 255}, SDL_FPoint{0, 0}};
 }
@@ -51,7 +55,7 @@ void Canvas::RecreateTargets() {
   if (reel_ != nullptr) SDL_DestroyTexture(reel_);
   if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
   backdrop_ = nullptr;
-  backdrop_size_ = SDL_Point{0, 0};
+  backdrop_size_ = Point{0, 0};
   main_ = MakeTarget(renderer_, kMainWidth, kMainHeight);
   reel_ = MakeTarget(renderer_, reel_w_, reel_h_);
   Fill(Surface::Main, kBlack);
@@ -69,12 +73,12 @@ void Canvas::SetReelSurfaceSize(int width, int height) {
   Fill(Surface::Reel, kBlack);
 }
 
-SDL_Point Canvas::Size(Surface surface) const {
+Point Canvas::Size(Surface surface) const {
   switch (surface) {
     case Surface::Main:
-      return SDL_Point{kMainWidth, kMainHeight};
+      return Point{kMainWidth, kMainHeight};
     case Surface::Reel:
-      return SDL_Point{reel_w_, reel_h_};
+      return Point{reel_w_, reel_h_};
     case Surface::Window:
       break;
   }
@@ -101,14 +105,15 @@ void Canvas::Fill(Surface surface, Colour colour) {
   SDL_RenderClear(renderer_);
 }
 
-void Canvas::FillRect(Surface surface, const SDL_Rect& rect, Colour colour, std::uint8_t alpha) {
+void Canvas::FillRect(Surface surface, const Rect& rect, Colour colour, std::uint8_t alpha) {
   if (!Select(surface)) return;
   SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, colour.R, colour.G, colour.B, alpha);
-  SDL_RenderFillRect(renderer_, &rect);
+  const SDL_Rect box = Sdl(rect);
+  SDL_RenderFillRect(renderer_, &box);
 }
 
-void Canvas::GradientRect(Surface surface, const SDL_Rect& rect, Colour top, Colour bottom,
+void Canvas::GradientRect(Surface surface, const Rect& rect, Colour top, Colour bottom,
                           std::uint8_t alpha) {
   if (rect.w <= 0 || rect.h <= 0 || !Select(surface)) return;
   const auto x0 = static_cast<float>(rect.x);
@@ -125,21 +130,23 @@ void Canvas::GradientRect(Surface surface, const SDL_Rect& rect, Colour top, Col
 }
 
 void Canvas::DrawItem(Surface surface, const ImageItem* item, int x, int y, int frame) {
-  SDL_Rect src;
+  Rect src;
   if (item == nullptr || !item->FrameRect(frame, &src) || !Select(surface)) return;
-  const SDL_Rect dst{x, y, src.w, src.h};
+  const Rect dst{x, y, src.w, src.h};
   SDL_SetTextureAlphaMod(item->Texture, 255);
   SDL_SetTextureBlendMode(item->Texture, item->Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(renderer_, item->Texture, &src, &dst);
+  const SDL_Rect from = Sdl(src);
+  const SDL_Rect to = Sdl(dst);
+  SDL_RenderCopy(renderer_, item->Texture, &from, &to);
 }
 
-void Canvas::StretchItem(Surface surface, const ImageItem* item, const SDL_Rect& rect, int frame) {
+void Canvas::StretchItem(Surface surface, const ImageItem* item, const Rect& rect, int frame) {
   AlphaItem(surface, item, rect, frame, 255);
 }
 
-void Canvas::AlphaItem(Surface surface, const ImageItem* item, const SDL_Rect& rect, int frame,
+void Canvas::AlphaItem(Surface surface, const ImageItem* item, const Rect& rect, int frame,
                        int alpha) {
-  SDL_Rect src;
+  Rect src;
   if (item == nullptr || rect.w <= 0 || rect.h <= 0 || !item->FrameRect(frame, &src) ||
       !Select(surface)) {
     return;
@@ -148,7 +155,9 @@ void Canvas::AlphaItem(Surface surface, const ImageItem* item, const SDL_Rect& r
   SDL_SetTextureAlphaMod(item->Texture, mod);
   SDL_SetTextureBlendMode(item->Texture,
                           item->Opaque && mod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(renderer_, item->Texture, &src, &rect);
+  const SDL_Rect from = Sdl(src);
+  const SDL_Rect to = Sdl(rect);
+  SDL_RenderCopy(renderer_, item->Texture, &from, &to);
   SDL_SetTextureAlphaMod(item->Texture, 255);
 }
 
@@ -203,29 +212,30 @@ void Canvas::Text(Surface surface, const FontSpec& font, Colour colour, int x, i
   int h = 0;
   SDL_Texture* picture = TextPicture(font, colour, text, &w, &h);
   if (picture == nullptr || !Select(surface)) return;
-  const SDL_Rect dst{x, y, w, h};
-  SDL_RenderCopy(renderer_, picture, nullptr, &dst);
+  const Rect dst{x, y, w, h};
+  const SDL_Rect to = Sdl(dst);
+  SDL_RenderCopy(renderer_, picture, nullptr, &to);
 }
 
-SDL_Point Canvas::MeasureText(const FontSpec& font, std::string_view text) {
+Point Canvas::MeasureText(const FontSpec& font, std::string_view text) {
   TTF_Font* ttf = fonts_.Get(font);
-  if (ttf == nullptr) return SDL_Point{0, 0};
+  if (ttf == nullptr) return Point{0, 0};
   int w = 0;
   int h = 0;
   const std::string copy(text);
-  if (TTF_SizeUTF8(ttf, copy.c_str(), &w, &h) != 0) return SDL_Point{0, 0};
-  return SDL_Point{w, h};
+  if (TTF_SizeUTF8(ttf, copy.c_str(), &w, &h) != 0) return Point{0, 0};
+  return Point{w, h};
 }
 
 void Canvas::Polyline(Surface surface, Colour colour, int pen_width,
-                      std::span<const SDL_Point> points) {
+                      std::span<const Point> points) {
   if (points.empty() || pen_width <= 0 || !Select(surface)) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const float half = static_cast<float>(pen_width) / 2.0F;
   std::vector<SDL_Vertex> tris;
   tris.reserve(points.size() * 36);
   // Pixel centres, so a pen of width 3 on row y covers rows y - 1 .. y + 1.
-  auto centre = [](SDL_Point p) {
+  auto centre = [](Point p) {
     return SDL_FPoint{static_cast<float>(p.x) + 0.5F, static_cast<float>(p.y) + 0.5F};
   };
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -244,7 +254,7 @@ void Canvas::Polyline(Surface surface, Colour colour, int pen_width,
   }
   // Round joins and ends, as a wide pen draws them.
   constexpr int kSides = 12;
-  for (SDL_Point p : points) {
+  for (Point p : points) {
     const SDL_FPoint c = centre(p);
     for (int s = 0; s < kSides; ++s) {
       const float a0 = static_cast<float>(s) * 2.0F * static_cast<float>(M_PI) / kSides;
@@ -257,18 +267,19 @@ void Canvas::Polyline(Surface surface, Colour colour, int pen_width,
   SDL_RenderGeometry(renderer_, nullptr, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
 }
 
-void Canvas::CopySurface(Surface from, Surface to, const SDL_Rect& rect) {
+void Canvas::CopySurface(Surface from, Surface to, const Rect& rect) {
   SDL_Texture* source = from == Surface::Main ? main_ : from == Surface::Reel ? reel_ : nullptr;
   if (source == nullptr || from == to || !Select(to)) return;
-  SDL_RenderCopy(renderer_, source, nullptr, &rect);
+  const SDL_Rect target = Sdl(rect);
+  SDL_RenderCopy(renderer_, source, nullptr, &target);
 }
 
 void Canvas::SetTopInset(int pixels) {
   top_inset_ = std::max(0, pixels);
 }
 
-SDL_Point Canvas::OutputSize() const {
-  SDL_Point size{kMainWidth, kMainHeight};
+Point Canvas::OutputSize() const {
+  Point size{kMainWidth, kMainHeight};
   if (renderer_ == nullptr) return size;
   // The renderer reports the size of its current target, so ask with none selected.
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -278,8 +289,8 @@ SDL_Point Canvas::OutputSize() const {
   return size;
 }
 
-SDL_Rect Canvas::DrawingArea() const {
-  const SDL_Point size = OutputSize();
+Rect Canvas::DrawingArea() const {
+  const Point size = OutputSize();
   const int w = size.x;
   const int h = size.y;
   const int inset = std::min(top_inset_, std::max(0, h - 1));
@@ -287,15 +298,15 @@ SDL_Rect Canvas::DrawingArea() const {
   // The picture keeps its proportions; bars fill a window that is wider or taller.
   const int fit_w = std::min(w, free_h * kMainWidth / kMainHeight);
   const int fit_h = std::min(free_h, w * kMainHeight / kMainWidth);
-  return SDL_Rect{(w - fit_w) / 2, inset + (free_h - fit_h) / 2, fit_w, fit_h};
+  return Rect{(w - fit_w) / 2, inset + (free_h - fit_h) / 2, fit_w, fit_h};
 }
 
-void Canvas::SetReelWindow(const SDL_Rect& rect) {
+void Canvas::SetReelWindow(const Rect& rect) {
   reel_window_ = rect;
 }
 
-SDL_Rect Canvas::ReelPictureRect() const {
-  const SDL_Rect area = DrawingArea();
+Rect Canvas::ReelPictureRect() const {
+  const Rect area = DrawingArea();
   const auto to_x = [&](int x) {
     return area.x + static_cast<int>(std::lround(static_cast<double>(x) * area.w / kMainWidth));
   };
@@ -304,31 +315,31 @@ SDL_Rect Canvas::ReelPictureRect() const {
   };
   const int left = to_x(reel_window_.x);
   const int top = to_y(reel_window_.y);
-  SDL_Rect win{left, top, to_x(reel_window_.x + reel_window_.w) - left,
-               to_y(reel_window_.y + reel_window_.h) - top};
+  Rect win{left, top, to_x(reel_window_.x + reel_window_.w) - left,
+           to_y(reel_window_.y + reel_window_.h) - top};
   if (win.w == reel_w_ && win.h == reel_h_) return win;
   const double scale =
       std::min(static_cast<double>(win.w) / reel_w_, static_cast<double>(win.h) / reel_h_);
   const int w = static_cast<int>(std::lround(reel_w_ * scale));
   const int h = static_cast<int>(std::lround(reel_h_ * scale));
-  return SDL_Rect{win.x + (win.w - w) / 2, win.y + (win.h - h) / 2, w, h};
+  return Rect{win.x + (win.w - w) / 2, win.y + (win.h - h) / 2, w, h};
 }
 
-SDL_Point Canvas::MainPointFromWindow(int x, int y) const {
-  const SDL_Rect area = DrawingArea();
-  if (area.w <= 0 || area.h <= 0) return SDL_Point{x, y};
-  return SDL_Point{
+Point Canvas::MainPointFromWindow(int x, int y) const {
+  const Rect area = DrawingArea();
+  if (area.w <= 0 || area.h <= 0) return Point{x, y};
+  return Point{
       static_cast<int>(std::lround(static_cast<double>(x - area.x) * kMainWidth / area.w)),
       static_cast<int>(std::lround(static_cast<double>(y - area.y) * kMainHeight / area.h))};
 }
 
-bool Canvas::ReelPointFromWindow(int x, int y, SDL_Point* point) const {
-  const SDL_Rect pic = ReelPictureRect();
-  const SDL_Point p{x, y};
-  if (!reel_window_visible_ || pic.w <= 0 || pic.h <= 0 || !SDL_PointInRect(&p, &pic)) {
+bool Canvas::ReelPointFromWindow(int x, int y, Point* point) const {
+  const Rect pic = ReelPictureRect();
+  const Point p{x, y};
+  if (!reel_window_visible_ || pic.w <= 0 || pic.h <= 0 || !Contains(pic, p)) {
     return false;
   }
-  *point = SDL_Point{(x - pic.x) * reel_w_ / pic.w, (y - pic.y) * reel_h_ / pic.h};
+  *point = Point{(x - pic.x) * reel_w_ / pic.w, (y - pic.y) * reel_h_ / pic.h};
   return true;
 }
 
@@ -341,7 +352,7 @@ void Canvas::RemoveOverlay(int handle) {
   std::erase_if(overlays_, [handle](const OverlayEntry& e) { return e.handle == handle; });
 }
 
-SDL_Texture* Canvas::Backdrop(SDL_Point size) {
+SDL_Texture* Canvas::Backdrop(Point size) {
   if (main_ == nullptr) return nullptr;
   if (size.x == kMainWidth && size.y == kMainHeight) return main_;
   if (backdrop_ == nullptr || backdrop_size_.x != size.x || backdrop_size_.y != size.y) {
@@ -366,19 +377,21 @@ void Canvas::Compose() {
     composing_ = false;
     return;
   }
-  const SDL_Rect area = DrawingArea();
-  SDL_Texture* backdrop = Backdrop(SDL_Point{area.w, area.h});
+  const Rect area = DrawingArea();
+  SDL_Texture* backdrop = Backdrop(Point{area.w, area.h});
   SDL_SetRenderTarget(renderer_, nullptr);
   // A menu bar's strip and the bars beside or below the picture are not covered by it.
-  const SDL_Point output = OutputSize();
+  const Point output = OutputSize();
   if (area.w != output.x || area.h != output.y || backdrop == nullptr) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  if (backdrop != nullptr) SDL_RenderCopy(renderer_, backdrop, nullptr, &area);
+  const SDL_Rect to = Sdl(area);
+  if (backdrop != nullptr) SDL_RenderCopy(renderer_, backdrop, nullptr, &to);
   if (reel_window_visible_ && reel_ != nullptr) {
-    const SDL_Rect pic = ReelPictureRect();
-    SDL_RenderCopy(renderer_, reel_, nullptr, &pic);
+    const Rect pic = ReelPictureRect();
+    const SDL_Rect reels = Sdl(pic);
+    SDL_RenderCopy(renderer_, reel_, nullptr, &reels);
   }
   composing_ = true;
   for (const OverlayEntry& overlay : overlays_) {
@@ -418,7 +431,7 @@ std::vector<std::uint32_t> Canvas::ReadSurface(Surface surface) {
     int h = 0;
     return ReadComposedFrame(&w, &h);
   }
-  const SDL_Point size = Size(surface);
+  const Point size = Size(surface);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
   if (!Select(surface) || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                pixels.data(), size.x * 4) != 0) {
@@ -429,7 +442,7 @@ std::vector<std::uint32_t> Canvas::ReadSurface(Surface surface) {
 
 std::vector<std::uint32_t> Canvas::ReadComposedFrame(int* width, int* height) {
   Compose();
-  const SDL_Point size = OutputSize();
+  const Point size = OutputSize();
   const int w = size.x;
   const int h = size.y;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/host.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame_pacer.h"
@@ -59,49 +60,48 @@ class Canvas {
 
   // --- Surfaces ---------------------------------------------------------------------------
   void SetReelSurfaceSize(int width, int height);
-  SDL_Point Size(Surface surface) const;
+  Point Size(Surface surface) const;
   // Both targets exist; false after their creation failed (drawing then does nothing).
   bool Ready() const { return main_ != nullptr && reel_ != nullptr; }
 
   // --- Drawing; every operation silently does nothing when its item or frame is missing ----
   void Fill(Surface surface, Colour colour);
-  void FillRect(Surface surface, const SDL_Rect& rect, Colour colour, std::uint8_t alpha = 255);
+  void FillRect(Surface surface, const Rect& rect, Colour colour, std::uint8_t alpha = 255);
   // A rectangle shading from one colour at its top to another at its bottom.
-  void GradientRect(Surface surface, const SDL_Rect& rect, Colour top, Colour bottom,
+  void GradientRect(Surface surface, const Rect& rect, Colour top, Colour bottom,
                     std::uint8_t alpha = 255);
   // One frame with its top-left corner at (x, y), blended by the picture's own alpha.
   void DrawItem(Surface surface, const ImageItem* item, int x, int y, int frame);
-  void StretchItem(Surface surface, const ImageItem* item, const SDL_Rect& rect, int frame);
+  void StretchItem(Surface surface, const ImageItem* item, const Rect& rect, int frame);
   // Blends one frame into the rectangle at alpha 0..255 (255 opaque).
-  void AlphaItem(Surface surface, const ImageItem* item, const SDL_Rect& rect, int frame,
-                 int alpha);
+  void AlphaItem(Surface surface, const ImageItem* item, const Rect& rect, int frame, int alpha);
   // Text on a transparent background, the top-left of its line box at (x, y).
   void Text(Surface surface, const FontSpec& font, Colour colour, int x, int y,
             std::string_view text);
   // Width and height of the text's line box; 0 x 0 when the font is missing.
-  SDL_Point MeasureText(const FontSpec& font, std::string_view text);
+  Point MeasureText(const FontSpec& font, std::string_view text);
   // Connected segments through the points with a round pen of the given width.
-  void Polyline(Surface surface, Colour colour, int pen_width, std::span<const SDL_Point> points);
+  void Polyline(Surface surface, Colour colour, int pen_width, std::span<const Point> points);
   // Copies one surface's whole picture into a rectangle of the other.
-  void CopySurface(Surface from, Surface to, const SDL_Rect& rect);
+  void CopySurface(Surface from, Surface to, const Rect& rect);
 
   // --- Composition ------------------------------------------------------------------------
   // Pixels at the top of the window kept for a menu bar; the drawing area is the rest.
   void SetTopInset(int pixels);
   // The drawing area in window pixels: the main surface scaled to the largest 4:3 rectangle
   // below the inset, centred; the rest of the window is black.
-  SDL_Rect DrawingArea() const;
+  Rect DrawingArea() const;
   // The reel window, in pixels of the 800 x 600 main surface; it is shown scaled with it.
-  void SetReelWindow(const SDL_Rect& rect);
-  const SDL_Rect& ReelWindow() const { return reel_window_; }
+  void SetReelWindow(const Rect& rect);
+  const Rect& ReelWindow() const { return reel_window_; }
   void ShowReelWindow(bool visible) { reel_window_visible_ = visible; }
   bool ReelWindowVisible() const { return reel_window_visible_; }
   // Where the reel surface shows inside the window, in window pixels: scaled to fit the reel
   // window (same proportions) and centred in it.
-  SDL_Rect ReelPictureRect() const;
+  Rect ReelPictureRect() const;
   // Converts window pixels to surface pixels, as the mouse handlers need them.
-  SDL_Point MainPointFromWindow(int x, int y) const;
-  bool ReelPointFromWindow(int x, int y, SDL_Point* point) const;
+  Point MainPointFromWindow(int x, int y) const;
+  bool ReelPointFromWindow(int x, int y, Point* point) const;
 
   // Something drawn over the surfaces at every composition, in window pixels, in the order
   // added; they may draw with any operation on Surface::Window. Returns a handle for
@@ -140,10 +140,10 @@ class Canvas {
  private:
   bool Select(Surface surface);
   // The window's size in pixels, whatever target is selected.
-  SDL_Point OutputSize() const;
+  Point OutputSize() const;
   void Compose();
   // The stretched main surface for an area of that size, brought up to date.
-  SDL_Texture* Backdrop(SDL_Point size);
+  SDL_Texture* Backdrop(Point size);
   SDL_Texture* TextPicture(const FontSpec& font, Colour colour, std::string_view text, int* w,
                            int* h);
   void DropTextPictures();
@@ -158,12 +158,12 @@ class Canvas {
   // The main surface already stretched to the drawing area: during a spin only the reels
   // change, so the stretch is redone only after the main surface was drawn on.
   SDL_Texture* backdrop_ = nullptr;
-  SDL_Point backdrop_size_{0, 0};
+  Point backdrop_size_{0, 0};
   bool main_changed_ = true;
   int reel_w_ = 703;
   int reel_h_ = 384;
   int top_inset_ = 0;
-  SDL_Rect reel_window_{48, 123, 703, 384};
+  Rect reel_window_{48, 123, 703, 384};
   bool reel_window_visible_ = false;
   bool reel_blank_wait_ = true;
   bool composing_ = false;

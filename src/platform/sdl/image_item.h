@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace zolbrant {
 
 // One picture held by the renderer, cut into equally sized frames numbered from 0, left to
@@ -24,11 +26,10 @@ struct ImageItem {
   int FrameCount() const { return Columns() * Rows(); }
 
   // The part of the picture that holds one frame; false for a frame it does not have.
-  bool FrameRect(int frame, SDL_Rect* rect) const {
+  bool FrameRect(int frame, Rect* rect) const {
     if (Texture == nullptr || frame < 0 || frame >= FrameCount()) return false;
     const int columns = Columns();
-    *rect =
-        SDL_Rect{(frame % columns) * FrameW(), (frame / columns) * FrameH(), FrameW(), FrameH()};
+    *rect = Rect{(frame % columns) * FrameW(), (frame / columns) * FrameH(), FrameW(), FrameH()};
     return true;
   }
 };
