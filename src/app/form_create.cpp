@@ -280,7 +280,7 @@ void GameProgram::CreateObjects() {
     }
     RefreshMainCaption();
   });
-  session_.ProgramPath = RunningProgramPath();
+  session_.ProgramPath = setup_.ProgramPath.empty() ? RunningProgramPath() : setup_.ProgramPath;
 
   // The high scores are not needed to play: a failure leaves the game without them.
   const bool scores_loaded = RunSurvivingFailure(

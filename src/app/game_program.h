@@ -70,6 +70,9 @@ struct ProgramSetup {
   // The game's own number format rather than the player's locale (replays that must give the
   // same files on every machine).
   bool FixedTextFormat = false;
+  // The program's path the profile records; empty: where this program runs from (a replay
+  // names a fixed one, so that its files do not depend on where it was built).
+  std::string ProgramPath;
   // Shows the help page; null: the desktop's browser.
   std::function<void(const std::string& path)> OpenHelpPage;
   // Shows an error from before the window exists; null: the system's message box.

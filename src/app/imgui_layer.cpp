@@ -193,7 +193,10 @@ void ImGuiLayer::Frame() {
 }
 
 void ImGuiLayer::Refresh() {
-  if (canvas_ != nullptr && !in_frame_) canvas_->Refresh();
+  if (canvas_ == nullptr || in_frame_) return;
+  // Asked for: built even without a picture, where a frame would otherwise wait for input.
+  input_since_frame_ = true;
+  canvas_->Refresh();
 }
 
 void ImGuiLayer::Post(std::function<void()> command) {
@@ -226,8 +229,12 @@ bool ImGuiLayer::Feed(const InputEvent& event) {
       const int b = ButtonIndex(event.Button);
       io.MousePos = ImVec2(x, y);
       if (b < 0 || !AnyVisible()) return false;
-      // One frame at the new place first, so ImGui knows what lies under the pointer.
+      // One frame at the new place first, so ImGui knows what lies under the pointer. Without
+      // a picture frames are built only for input, so a window shown since the last one (the
+      // paytable's button, the opened options panel) was never laid out: ImGui needs a frame
+      // to place it, two for one that sizes itself, before it finds it under the pointer.
       Refresh();
+      for (int more = canvas_->Drawing() ? 0 : 2; more > 0 && !wants_mouse_; --more) Refresh();
       if (!wants_mouse_) return false;
       pressed_[static_cast<std::size_t>(b)] = true;
       io.MouseDown[b] = true;
@@ -255,6 +262,9 @@ bool ImGuiLayer::Feed(const InputEvent& event) {
         io.KeysDown[static_cast<int>(event.KeyCode)] = event.Type == InputEvent::Kind::KeyDown;
       }
       SetModifiers(io, event.Modifiers);
+      // Without a picture no frame followed the last input, so the wish may be stale: the
+      // hold of a button just released, the field of a box just closed.
+      if (wants_keyboard_ && modal_depth_ == 0 && !canvas_->Drawing()) Refresh();
       if (!wants_keyboard_ && modal_depth_ == 0) return false;
       Refresh();
       return true;

@@ -132,13 +132,21 @@ void GameCycle::RunAsOneGame(const std::function<void()>& steps) {
   struct Finished {
     GameCycle& cycle;
     int exceptions = std::uncaught_exceptions();
+    bool quitting = false;
     ~Finished() {
-      if (std::uncaught_exceptions() > exceptions) cycle.AbandonGame();
+      // A quit stops the game where it is: the close saves the free games still to come, as a
+      // crash's last save would. Only a failure drops them.
+      if (!quitting && std::uncaught_exceptions() > exceptions) cycle.AbandonGame();
       cycle.game_in_progress_ = false;
       cycle.services_.PaidGameEnded();
     }
   } finished{*this};
-  steps();
+  try {
+    steps();
+  } catch (const QuitRequested&) {
+    finished.quitting = true;
+    throw;
+  }
 }
 
 void GameCycle::StartGame() {

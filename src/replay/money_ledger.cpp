@@ -104,6 +104,10 @@ void MoneyLedger::WinGambled(GambleKind kind, double stake, double result) {
   }
 }
 
+void MoneyLedger::Closing() {
+  kept_free_games_ = FreeGamesPending();
+}
+
 void MoneyLedger::Close() {
   if (in_game_) Break("a game was still running at the end");
   const double expected = opening_money_ + total_won_ - total_bet_ + total_gambled_;
@@ -111,10 +115,10 @@ void MoneyLedger::Close() {
     Break("the money at the end is " + Amount(Money()) + ", the account says " + Amount(expected));
   }
   const std::int64_t owed = opening_free_games_ + free_awarded_;
-  const std::int64_t accounted = free_played_ + FreeGamesPending();
-  if (owed != accounted) {
+  const std::int64_t remaining = kept_free_games_ >= 0 ? kept_free_games_ : FreeGamesPending();
+  if (owed != free_played_ + remaining) {
     Break(std::to_string(owed) + " free games were owed, " + std::to_string(free_played_) +
-          " played and " + std::to_string(FreeGamesPending()) + " remain");
+          " played and " + std::to_string(remaining) + " remain");
   }
 }
 

@@ -18,6 +18,9 @@ class MoneyLedger final : public GameServices {
 
   // Opens the account on the session as it stands (after start-up).
   void Open();
+  // The program starts to close: the free games still to come are the ones its last save keeps
+  // for the next start (the session forgets them once they are saved).
+  void Closing();
   // Closes it on the session as it stands (after shutdown); checks the whole account.
   void Close();
 
@@ -57,6 +60,7 @@ class MoneyLedger final : public GameServices {
   std::string verdict_ = "ok";
   double opening_money_ = 0;
   std::int64_t opening_free_games_ = 0;
+  std::int64_t kept_free_games_ = -1;  // at the start of the close; -1: not seen
   double money_after_last_game_ = 0;
   double money_at_game_start_ = 0;
   double win_baseline_ = 0;  // the meter's win once this game's bet was taken

@@ -113,12 +113,17 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   VirtualClock clock(LocalTime{options.Year, options.Month, options.Day, 12, 0, 0}, options.Seed);
   DesktopHost host(clock);
 
+  MoneyLedger* open_ledger = nullptr;
   ProgramSetup setup;
   setup.GameFolder = options.DataFolder;
   setup.Store = &store;
   setup.Files = &files;
   setup.GameWatcher = &watcher;
   setup.FixedTextFormat = true;
+  setup.ProgramPath = "zolbrant";
+  setup.Closing = [&open_ledger] {
+    if (open_ledger != nullptr) open_ledger->Closing();
+  };
   setup.OpenHelpPage = [](const std::string&) {};
   setup.StartupError = [&result](const std::string& text, const std::string& caption) {
     result.Error = caption + ": " + text;
@@ -162,6 +167,7 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   }
   watcher.Attach(&ledger);
   ledger.Open();
+  open_ledger = &ledger;
   clock.SetDriver(VirtualClock::Driver{[&player] { player.OnPump(); },
                                        [&player](int timeout) { player.OnWait(timeout); }});
   program.Run();

@@ -158,6 +158,28 @@ TEST(GameInProgress, TheFlowerScreenHasNoMetersAndTheFreeGamesGoOnShowingTimesTw
   EXPECT_EQ(multiplier_after, " x 2 ");
 }
 
+// A quit (the close box, Alt+F4, QUIT) unwinds the running feature; its games still to come stay
+// in the session for the close to save, at their multiplier, and are not dropped as a failure's.
+TEST(GameInProgress, AQuitInTheFreeGamesLeavesTheGamesStillToComeForTheClose) {
+  CycleFixture f;
+  f.session.Credits = 10000;
+  f.windows = {WithScatters(3)};
+  int remaining_at_quit = 0;
+  f.host.PostWhen([&f] { return f.session.InFeature && f.session.FreeGamesRemaining == 15; },
+                  [&f, &remaining_at_quit] {
+                    remaining_at_quit = f.session.FreeGamesRemaining;
+                    f.host.RequestQuit();
+                  });
+  EXPECT_THROW(f.cycle->Prestartgame(), QuitRequested);
+
+  ASSERT_EQ(remaining_at_quit, 15);
+  // The game that was about to spin may have been counted off.
+  EXPECT_GE(f.session.FreeGamesRemaining, remaining_at_quit - 1);
+  EXPECT_LE(f.session.FreeGamesRemaining, remaining_at_quit);
+  EXPECT_EQ(f.session.WinMultiplier, 2);
+  EXPECT_FALSE(f.cycle->GameInProgress());
+}
+
 TEST(GameInProgress, AProgrammingErrorEndsTheGameAndTheNextOnePlays) {
   struct Case {
     const char* name;

@@ -107,5 +107,20 @@ TEST_F(LedgerFixture, FreeGamesAwardedMustBePlayedOrRemain) {
   EXPECT_EQ(ledger.Verdict(), "10 free games were owed, 7 played and 0 remain (game 1)");
 }
 
+TEST_F(LedgerFixture, FreeGamesTheCloseSavesRemainThoughTheSessionDropsThem) {
+  ledger.PaidGameStarting();
+  s.Credits -= 40;
+  ledger.BetTaken(40);
+  ledger.FreeGamesAwarded(20);
+  for (int i = 0; i < 12; ++i) ledger.FreeGamePlayed();
+  s.FreeGamesRemaining = 5;
+  s.SuspendedFreeGames = 3;  // held back by a flower bonus
+  ledger.PaidGameEnded();
+  ledger.Closing();
+  s.FreeGamesRemaining = 0;  // saved, then cleared as the close does
+  ledger.Close();
+  EXPECT_EQ(ledger.Verdict(), "ok");
+}
+
 }  // namespace
 }  // namespace zolbrant
