@@ -61,42 +61,45 @@ constexpr int kOverBudget = -1;
 // strip and generator half way: the caller starts again from copies). Returns the entries
 // settled and adds the words taken to `words`.
 //
-// Each entry waits on the symbol before it, so everything else is kept off that chain:
-//   - The limits an entry sees may lag one entry behind: the entry just drawn is a neighbour of
-//     the next one, which excludes its symbol anyway, so the count update of entry k - 1 is not
-//     needed before entry k + 1.
-//   - Of the four neighbours, all but the entry just drawn are known an entry ahead, so they are
-//     carried as one set.
-//   - Kept entries and symbols reaching their limit follow no pattern a branch predictor could
-//     learn, so they are handled by selects rather than branches: a kept entry's own symbol is
-//     written again and counts nothing (its count was taken at the start).
+// Each entry waits on the symbol before it, and that chain sets the pace, so everything else is
+// kept off it:
+//   - The limits an entry sees may lag two entries behind: the two entries before it are its
+//     neighbours, which exclude their symbols anyway, so their count updates are not needed yet.
+//   - Of the four neighbours, all but the entry just drawn are known an entry ahead. With them
+//     and the limits, the set of symbols the entry could take is known early; the entry before
+//     can only take one symbol out of it. So the size of the set and both products of Lemire's
+//     draw (with that symbol in the set or not) are worked out early, and the symbol before only
+//     selects one.
 //   - Words are one per entry plus the extra ones the rare paths take, so only those paths
 //     count, and they also lower how far the draw may go within the budget.
-// Counts and limits are indexed by symbol & 31, so a kept entry holding an id outside 1..13
-// (the Flasher, or a negative id) only touches slots the draw never reads.
 //
-// `Select` answers what the draw asks of a set of acceptable symbols (bits 1..13):
-// Select(set).Count() is its size, and Pick(rank) the symbol of that rank, as {id, bit}.
+// `Select` answers what the draw asks of a set of symbols (bits 1..13): Select::Count(set) is
+// its size, and Select::Pick(set, rank) the symbol of that rank, as {id, bit}.
 template <typename Select>
-__attribute__((always_inline)) inline int DrawStripWithinBudget(Random& rng, ReelStrip& strip,
+__attribute__((always_inline)) inline int DrawStripWithinBudget(Random& generator, ReelStrip& strip,
                                                                 const SymbolCounts& max,
                                                                 int position, std::uint64_t& words,
                                                                 std::uint64_t words_within_budget) {
-  std::array<std::int32_t, 32> counts{};
-  std::array<std::int32_t, 32> limits{};
-  for (int j = 1; j <= kSymbols; ++j) limits[j] = max[j];
-  // All ones for a kept entry, 0 for an entry drawn.
-  std::array<std::int32_t, kStripLength + 1> kept{};
+  // The generator's state in registers: through the reference it would go to memory at every
+  // word, as the strip's entries might be it.
+  Random rng = generator;
+  // How many more of each symbol the strip may take. A strip holds at most 55 counted symbols,
+  // so limits beyond -1..64 (the supervisor can set any) compare the same as those bounds.
+  SymbolCounts room{};
+  for (int j = 1; j <= kSymbols; ++j) room[j] = std::clamp(max[j], -1, 64);
+  std::array<bool, kStripLength + 1> kept{};
   for (int d = 0; d <= 3; ++d) {
     const int k = GetNextImage(position + d);
-    kept[k] = -1;
-    if (strip[k] >= 1 && strip[k] <= kSymbols) ++counts[strip[k]];
+    kept[k] = true;
+    if (strip[k] >= 1 && strip[k] <= kSymbols) --room[strip[k]];
   }
   std::uint32_t below_limit = 0;
   for (int j = 1; j <= kSymbols; ++j) {
-    if (counts[j] < limits[j]) below_limit |= 1u << j;
+    if (room[j] > 0) below_limit |= 1u << j;
   }
-  std::uint32_t seen_limit = below_limit;  // below_limit before the last entry's update
+  // below_limit as the next entry sees it, and before the last entry's update.
+  std::uint32_t seen_limit = below_limit;
+  std::uint32_t last_limit = below_limit;
 
   // Words beyond the one every entry takes, and the last entry the budget allows.
   std::int64_t extra = 0;
@@ -110,14 +113,18 @@ __attribute__((always_inline)) inline int DrawStripWithinBudget(Random& rng, Ree
   // One entry; `after2` is the symbol two places on, as the literal draw reads it.
   const auto entry = [&](int k, std::int32_t after2_symbol) __attribute__((always_inline)) {
     const std::uint32_t after2 = Bit(after2_symbol);
-    const std::uint32_t acceptable = seen_limit & ~(others | after2 | before);
+    const std::uint32_t possible = seen_limit & ~(others | after2);
+    const std::uint32_t count_possible = Select::Count(possible);
+    // Only here does the entry before come in.
+    const std::uint32_t acceptable = possible & ~before;
     if (acceptable == 0) [[unlikely]]
       return k - 1;
-
-    const Select select(acceptable);
-    const std::uint32_t a = select.Count();
+    const bool takes_one = (possible & before) != 0;
+    const std::uint32_t a = count_possible - (takes_one ? 1 : 0);
     const std::uint64_t word = rng.Next();
-    std::uint64_t product = (word >> 32) * a;
+    const std::uint64_t high = word >> 32;
+    // high x a, as high x count_possible less high: the multiply needs nothing from the chain.
+    std::uint64_t product = high * count_possible - (takes_one ? high : 0);
     if (static_cast<std::uint32_t>(product) < a) [[unlikely]] {
       while (static_cast<std::uint32_t>(product) < kLemire[a]) {
         product = (rng.Next() >> 32) * a;
@@ -142,19 +149,18 @@ __attribute__((always_inline)) inline int DrawStripWithinBudget(Random& rng, Ree
     if (k > last_within_budget) [[unlikely]]
       return kOverBudget;
 
-    const auto picked = select.Pick(static_cast<std::uint32_t>(product >> 32));
-    const std::int32_t kept_mask = kept[k];
-    const std::int32_t old_symbol = strip[k];
-    const std::int32_t symbol = (picked.id & ~kept_mask) | (old_symbol & kept_mask);
-    const std::uint32_t bit = kept_mask != 0 ? Bit(old_symbol) : picked.bit;
     others = (k == 1 ? Bit(strip[kStripLength]) : before) | after2;
-    before = bit;
-    strip[k] = symbol;
-    const int slot = symbol & 31;
-    counts[slot] += 1 + kept_mask;
-    seen_limit = below_limit;
-    const std::uint32_t full = 0u - static_cast<std::uint32_t>(counts[slot] >= limits[slot]);
-    below_limit &= ~(bit & full);
+    seen_limit = last_limit;
+    last_limit = below_limit;
+    if (kept[k]) [[unlikely]] {
+      before = Bit(strip[k]);
+      return kGoOn;
+    }
+    const auto picked = Select::Pick(acceptable, static_cast<std::uint32_t>(product >> 32));
+    before = picked.bit;
+    strip[k] = picked.id;
+    const std::int32_t left = --room[picked.id];
+    below_limit &= ~(picked.bit & (0u - static_cast<std::uint32_t>(left <= 0)));
     return kGoOn;
   };
 
@@ -169,12 +175,13 @@ __attribute__((always_inline)) inline int DrawStripWithinBudget(Random& rng, Ree
   if (settled == kGoOn) settled = entry(kStripLength, strip[2]);
   if (settled == kGoOn) settled = kStripLength;
   if (settled != kOverBudget) words += static_cast<std::uint64_t>(settled + extra);
+  generator = rng;
   return settled;
 }
 
 }  // namespace
 
-// The loop built for processors with BMI2 and POPCNT (strip_draw_bmi2.cpp), and whether this
+// The loop built for processors with BMI1, BMI2 and POPCNT (strip_draw_bmi2.cpp), and whether this
 // processor has them. Without that file the loop is never chosen.
 int DrawStripWithinBudgetBmi2(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
                               std::uint64_t& words, std::uint64_t words_within_budget);

@@ -87,21 +87,16 @@ std::int32_t SymbolOfRank(std::uint64_t by_rank, std::uint32_t rank) {
 
 // The strip draw's questions to a set of acceptable symbols, answered by the table, on any
 // processor.
-class TableSelect {
- public:
+struct TableSelect {
   struct Picked {
     std::int32_t id;
     std::uint32_t bit;
   };
-  explicit TableSelect(std::uint32_t acceptable) : by_rank_(SymbolsByRank(acceptable)) {}
-  std::uint32_t Count() const { return CountOf(by_rank_); }
-  Picked Pick(std::uint32_t rank) const {
-    const std::int32_t id = SymbolOfRank(by_rank_, rank);
+  static std::uint32_t Count(std::uint32_t set) { return CountOf(SymbolsByRank(set)); }
+  static Picked Pick(std::uint32_t set, std::uint32_t rank) {
+    const std::int32_t id = SymbolOfRank(SymbolsByRank(set), rank);
     return {id, Bit(id)};
   }
-
- private:
-  std::uint64_t by_rank_;
 };
 
 // One accepted attempt: the rank of its symbol among the acceptable ones, and the failed
