@@ -214,14 +214,16 @@ int DrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts&
 
 }  // namespace
 
-int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-                  std::uint64_t& words, std::uint64_t words_within_budget) {
+namespace {
+
+int DrawStripWith(DrawWithinBudget draw_within_budget, Random& rng, ReelStrip& strip,
+                  const SymbolCounts& max, int position, std::uint64_t& words,
+                  std::uint64_t words_within_budget) {
   // The generator's state and the word count are copied in for the draw and back after it:
   // through references they would go to memory at every word, as either might be the other.
   Random local = rng;
   const ReelStrip old_strip = strip;
   std::uint64_t drawn = 0;
-  static const DrawWithinBudget draw_within_budget = ChooseDrawWithinBudget();
   int settled = draw_within_budget(local, strip, max, position, drawn, words_within_budget);
   if (settled == kOverBudget) {
     local = rng;
@@ -232,6 +234,32 @@ int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int po
   rng = local;
   words += drawn;
   return settled;
+}
+
+}  // namespace
+
+int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
+                  std::uint64_t& words, std::uint64_t words_within_budget) {
+  static const DrawWithinBudget chosen = ChooseDrawWithinBudget();
+  return DrawStripWith(chosen, rng, strip, max, position, words, words_within_budget);
+}
+
+bool StripDrawLoopAvailable(StripDrawLoop loop) {
+  if (loop == StripDrawLoop::AnyProcessor) return true;
+#ifdef ZOLBRANT_STRIP_DRAW_BMI2
+  return Bmi2Available();
+#else
+  return false;
+#endif
+}
+
+int FastDrawStripWith(StripDrawLoop loop, Random& rng, ReelStrip& strip, const SymbolCounts& max,
+                      int position, std::uint64_t& words, std::uint64_t words_within_budget) {
+  DrawWithinBudget draw = DrawStripWithinBudgetAnyProcessor;
+#ifdef ZOLBRANT_STRIP_DRAW_BMI2
+  if (loop == StripDrawLoop::Bmi2 && Bmi2Available()) draw = DrawStripWithinBudgetBmi2;
+#endif
+  return DrawStripWith(draw, rng, strip, max, position, words, words_within_budget);
 }
 
 int FastDrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts& max,
