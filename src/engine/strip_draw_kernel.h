@@ -159,8 +159,9 @@ __attribute__((always_inline)) inline int DrawStripWithinBudget(Random& generato
     const auto picked = Select::Pick(acceptable, static_cast<std::uint32_t>(product >> 32));
     before = picked.bit;
     strip[k] = picked.id;
+    // All ones once the symbol has no room left (room is at most 64, so left - 1 cannot wrap).
     const std::int32_t left = --room[picked.id];
-    below_limit &= ~(picked.bit & (0u - static_cast<std::uint32_t>(left <= 0)));
+    below_limit &= ~(picked.bit & static_cast<std::uint32_t>((left - 1) >> 31));
     return kGoOn;
   };
 
