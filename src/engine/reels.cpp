@@ -53,11 +53,16 @@ bool DiffersFromNeighbours(const ReelStrip& strip, int k, std::int32_t j) {
 // A strip never drawn before holds zeros; the flower bonus leaves filler above the draw range.
 void CleanUpStrip(GameSession& session, ReelStrip& strip) {
   // Nearly every strip has nothing to clean: one pass without draws tells (negative entries,
-  // which neither rule touches, only send it the long way). Signed comparisons folded with OR
-  // become a few vector ops.
-  std::int32_t untidy = 0;
-  for (int k = 1; k <= kStripLength; ++k) untidy |= (strip[k] < 1) | (strip[k] > kSymbolCount);
-  if (untidy == 0) return;
+  // which neither rule touches, only send it the long way). The pass counts in whole groups of
+  // four entries, which the compiler turns into vector code.
+  const auto untidy = [&strip](int k) {
+    return static_cast<std::uint32_t>(strip[k]) - 1u >= static_cast<std::uint32_t>(kSymbolCount);
+  };
+  constexpr int kGrouped = kStripLength / 4 * 4;
+  int untidy_entries = 0;
+  for (int k = 1; k <= kGrouped; ++k) untidy_entries += untidy(k);
+  for (int k = kGrouped + 1; k <= kStripLength; ++k) untidy_entries += untidy(k);
+  if (untidy_entries == 0) return;
   for (int k = 1; k <= kStripLength; ++k) {
     if (strip[k] > kSymbolCount) strip[k] = RandomLineSymbol(session);
   }
