@@ -24,23 +24,16 @@
 #include <array>
 
 #include "engine/reels.h"
+#include "engine/strip_draw_kernel.h"
 #include "engine/symbols.h"
 
 namespace zolbrant {
 namespace {
 
-constexpr int kAttemptLimit = 3000;
-constexpr int kSymbols = kLastDrawnSymbol;                                // 13 symbols drawn
-constexpr std::uint32_t kDrawnMask = ((1u << (kSymbols + 1)) - 1) & ~1u;  // bits 1..13
+using namespace strip_draw;
 
-constexpr int kGeometricDigits = 8;
-constexpr std::uint64_t Pow(std::uint64_t base, int exponent) {
-  std::uint64_t r = 1;
-  for (int i = 0; i < exponent; ++i) r *= base;
-  return r;
-}
-// Largest multiple of 13^8 that fits 32 bits: 5 x 13^8.
-constexpr std::uint64_t kUniformRange = (std::uint64_t{1} << 32) / Pow(13, 8) * Pow(13, 8);
+constexpr int kAttemptLimit = 3000;
+constexpr std::uint32_t kDrawnMask = ((1u << (kSymbols + 1)) - 1) & ~1u;  // bits 1..13
 
 // u and the thresholds are compared shifted down by 2^31, as signed numbers: the order is the
 // same, and compilers compare all eight thresholds at once that way.
@@ -62,26 +55,6 @@ constexpr Thresholds MakeThresholds() {
   return t;
 }
 constexpr Thresholds kFailAtLeast = MakeThresholds();
-
-// Lemire's rejection threshold (2^32 mod n) for n = 1..13.
-constexpr std::array<std::uint32_t, kSymbols + 1> MakeLemire() {
-  std::array<std::uint32_t, kSymbols + 1> t{};
-  for (std::uint32_t n = 1; n <= kSymbols; ++n) t[n] = (0u - n) % n;
-  return t;
-}
-constexpr auto kLemire = MakeLemire();
-
-// u below kAllFail[a] exactly when all eight attempts of a uniform fail, a symbols of 13
-// acceptable (unshifted: the same bound as kFailAtLeast[13 - a][7]).
-constexpr std::array<std::uint32_t, kSymbols + 1> MakeAllFail() {
-  std::array<std::uint32_t, kSymbols + 1> t{};
-  for (int a = 0; a <= kSymbols; ++a) {
-    t[a] = static_cast<std::uint32_t>(kUniformRange / Pow(13, kGeometricDigits) *
-                                      Pow(kSymbols - a, kGeometricDigits));
-  }
-  return t;
-}
-constexpr auto kAllFail = MakeAllFail();
 
 // For every set of acceptable symbols (bits 1..13, shifted down by one): in the low nibble how
 // many there are, and in nibble r + 1 the symbol of rank r. One load answers both questions
@@ -112,21 +85,27 @@ std::int32_t SymbolOfRank(std::uint64_t by_rank, std::uint32_t rank) {
   return static_cast<std::int32_t>((by_rank >> (4 * rank + 4)) & 15);
 }
 
-// After the clean-up every entry holds 1..14; the Flasher's bit lies outside the drawn mask.
-std::uint32_t Bit(std::int32_t symbol) {
-  return 1u << (symbol & 31);
-}
+// The strip draw's questions to a set of acceptable symbols, answered by the table, on any
+// processor.
+struct TableSelect {
+  struct Picked {
+    std::int32_t id;
+    std::uint32_t bit;
+  };
+  static std::uint32_t Count(std::uint32_t set) { return CountOf(SymbolsByRank(set)); }
+  static Picked Pick(std::uint32_t set, std::uint32_t rank) {
+    const std::int32_t id = SymbolOfRank(SymbolsByRank(set), rank);
+    return {id, Bit(id)};
+  }
+};
 
 // One accepted attempt: the rank of its symbol among the acceptable ones, and the failed
-// attempts before it when they are counted.
+// attempts before it.
 struct Attempt {
   std::uint64_t failures = 0;
   std::uint32_t rank = 0;
 };
 
-// Without counting the failures, a uniform is only asked whether all its eight attempts fail,
-// which is what decides whether the draw takes another word: the words taken are the same.
-template <bool kCountFailures>
 Attempt DrawAttempt(Random& rng, std::uint32_t acceptable_count, std::uint64_t& words) {
   const std::uint32_t a = acceptable_count;
   std::uint64_t word = rng.Next();
@@ -151,15 +130,11 @@ Attempt DrawAttempt(Random& rng, std::uint32_t acceptable_count, std::uint64_t& 
       u = static_cast<std::uint32_t>(rng.Next());
       ++words;
     }
-    if constexpr (kCountFailures) {
-      int f = 0;
-      const std::int32_t shifted = Shifted(u);
-      for (std::int32_t threshold : kFailAtLeast[kSymbols - a]) f += shifted < threshold ? 1 : 0;
-      attempt.failures += static_cast<std::uint64_t>(f);
-      if (f < kGeometricDigits) return attempt;
-    } else {
-      if (u >= kAllFail[a]) return attempt;
-    }
+    int f = 0;
+    const std::int32_t shifted = Shifted(u);
+    for (std::int32_t threshold : kFailAtLeast[kSymbols - a]) f += shifted < threshold ? 1 : 0;
+    attempt.failures += static_cast<std::uint64_t>(f);
+    if (f < kGeometricDigits) return attempt;
     u = static_cast<std::uint32_t>(rng.Next());
     ++words;
   }
@@ -168,15 +143,28 @@ Attempt DrawAttempt(Random& rng, std::uint32_t acceptable_count, std::uint64_t& 
 // The attempt budget can only matter to a strip that has taken many words: a word stands for
 // at most eight failed attempts and one accepted, so a strip of at most
 // kWordsWithinAttemptBudget words has made at most 2997 attempts and cannot have reached the
-// budget. Such a strip is drawn without counting attempts; one that takes more is drawn again,
-// from the same state, counting them.
+// budget. Such a strip is drawn without counting attempts (engine/strip_draw_kernel.h); one
+// that takes more is drawn again, from the same state, counting them.
 static_assert(kWordsWithinAttemptBudget * (kGeometricDigits + 1) < kAttemptLimit);
-constexpr int kOverBudget = -1;
 
-// `words` counts this strip's words only (it starts at 0).
-template <bool kCountAttempts>
-int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-              std::uint64_t& words, std::uint64_t words_within_budget = 0) {
+int DrawStripWithinBudgetAnyProcessor(Random& rng, ReelStrip& strip, const SymbolCounts& max,
+                                      int position, std::uint64_t& words,
+                                      std::uint64_t words_within_budget) {
+  return DrawStripWithinBudget<TableSelect>(rng, strip, max, position, words, words_within_budget);
+}
+
+using DrawWithinBudget = int (*)(Random&, ReelStrip&, const SymbolCounts&, int, std::uint64_t&,
+                                 std::uint64_t);
+DrawWithinBudget ChooseDrawWithinBudget() {
+#ifdef ZOLBRANT_STRIP_DRAW_BMI2
+  if (Bmi2Available()) return DrawStripWithinBudgetBmi2;
+#endif
+  return DrawStripWithinBudgetAnyProcessor;
+}
+
+// The draw that counts attempts. `words` counts this strip's words only (it starts at 0).
+int DrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
+                              std::uint64_t& words) {
   std::uint64_t kept_mask = 0;
   SymbolCounts counts{};
   for (int d = 0; d <= 3; ++d) {
@@ -198,9 +186,7 @@ int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int positi
   std::uint32_t after1 = Bit(strip[2]);
   std::uint64_t attempts = 0;
   for (int k = 1; k <= kStripLength; ++k) {
-    if constexpr (kCountAttempts) {
-      if (attempts >= kAttemptLimit) return k - 1;
-    }
+    if (attempts >= kAttemptLimit) return k - 1;
     // Entries after k still hold the old strip.
     const std::uint32_t after2 = Bit(strip[k >= kStripLength - 1 ? k + 2 - kStripLength : k + 2]);
     const std::uint32_t acceptable =
@@ -209,14 +195,10 @@ int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int positi
     if (acceptable == 0) return k - 1;
 
     const std::uint64_t by_rank = SymbolsByRank(acceptable);
-    const Attempt attempt = DrawAttempt<kCountAttempts>(rng, CountOf(by_rank), words);
-    if constexpr (kCountAttempts) {
-      // The literal loop makes attempt number n while n - 1 <= 3000.
-      attempts += attempt.failures + 1;
-      if (attempts > kAttemptLimit + 1) return k - 1;
-    } else {
-      if (words > words_within_budget) return kOverBudget;
-    }
+    const Attempt attempt = DrawAttempt(rng, CountOf(by_rank), words);
+    // The literal loop makes attempt number n while n - 1 <= 3000.
+    attempts += attempt.failures + 1;
+    if (attempts > kAttemptLimit + 1) return k - 1;
     before2 = k == 1 ? Bit(strip[kStripLength]) : before1;
     if ((kept_mask >> k) & 1) {
       before1 = Bit(strip[k]);
@@ -232,30 +214,59 @@ int DrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int positi
 
 }  // namespace
 
-int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
-                  std::uint64_t& words, std::uint64_t words_within_budget) {
+namespace {
+
+int DrawStripWith(DrawWithinBudget draw_within_budget, Random& rng, ReelStrip& strip,
+                  const SymbolCounts& max, int position, std::uint64_t& words,
+                  std::uint64_t words_within_budget) {
   // The generator's state and the word count are copied in for the draw and back after it:
   // through references they would go to memory at every word, as either might be the other.
   Random local = rng;
   const ReelStrip old_strip = strip;
   std::uint64_t drawn = 0;
-  int settled = DrawStrip<false>(local, strip, max, position, drawn, words_within_budget);
+  int settled = draw_within_budget(local, strip, max, position, drawn, words_within_budget);
   if (settled == kOverBudget) {
     local = rng;
     strip = old_strip;
     drawn = 0;
-    settled = DrawStrip<true>(local, strip, max, position, drawn);
+    settled = DrawStripCountingAttempts(local, strip, max, position, drawn);
   }
   rng = local;
   words += drawn;
   return settled;
 }
 
+}  // namespace
+
+int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
+                  std::uint64_t& words, std::uint64_t words_within_budget) {
+  static const DrawWithinBudget chosen = ChooseDrawWithinBudget();
+  return DrawStripWith(chosen, rng, strip, max, position, words, words_within_budget);
+}
+
+bool StripDrawLoopAvailable(StripDrawLoop loop) {
+  if (loop == StripDrawLoop::AnyProcessor) return true;
+#ifdef ZOLBRANT_STRIP_DRAW_BMI2
+  return Bmi2Available();
+#else
+  return false;
+#endif
+}
+
+int FastDrawStripWith(StripDrawLoop loop, Random& rng, ReelStrip& strip, const SymbolCounts& max,
+                      int position, std::uint64_t& words, std::uint64_t words_within_budget) {
+  DrawWithinBudget draw = DrawStripWithinBudgetAnyProcessor;
+#ifdef ZOLBRANT_STRIP_DRAW_BMI2
+  if (loop == StripDrawLoop::Bmi2 && Bmi2Available()) draw = DrawStripWithinBudgetBmi2;
+#endif
+  return DrawStripWith(draw, rng, strip, max, position, words, words_within_budget);
+}
+
 int FastDrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts& max,
                                   int position, std::uint64_t& words) {
   Random local = rng;
   std::uint64_t drawn = 0;
-  const int settled = DrawStrip<true>(local, strip, max, position, drawn);
+  const int settled = DrawStripCountingAttempts(local, strip, max, position, drawn);
   rng = local;
   words += drawn;
   return settled;

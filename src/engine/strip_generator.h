@@ -41,6 +41,14 @@ inline constexpr std::uint64_t kWordsWithinAttemptBudget = 333;
 int FastDrawStrip(Random& rng, ReelStrip& strip, const SymbolCounts& max, int position,
                   std::uint64_t& words,
                   std::uint64_t words_within_budget = kWordsWithinAttemptBudget);
+// The two builds of FastDrawStrip's loop, which take the same words to the same strips: one for
+// any processor, one for processors with BMI1, BMI2 and POPCNT. FastDrawStrip runs the second
+// where it can; tests run each.
+enum class StripDrawLoop { AnyProcessor, Bmi2 };
+bool StripDrawLoopAvailable(StripDrawLoop loop);
+int FastDrawStripWith(StripDrawLoop loop, Random& rng, ReelStrip& strip, const SymbolCounts& max,
+                      int position, std::uint64_t& words,
+                      std::uint64_t words_within_budget = kWordsWithinAttemptBudget);
 int FastDrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCounts& max,
                                   int position, std::uint64_t& words);
 

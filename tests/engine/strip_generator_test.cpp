@@ -150,14 +150,22 @@ TEST(FastStripDraw, KeepsTheRulesOfEveryStrip) {
 }
 
 // The draw that skips counting attempts must take the same words to the same strips as the one
-// that counts them, also when a strip takes more words than the bound and is drawn again.
-TEST(FastStripDraw, CountsAttemptsOnlyWhereTheyCouldMatterWithoutChangingAStrip) {
+// that counts them, also when a strip takes more words than the bound and is drawn again, in
+// both builds of its loop.
+class FastStripDrawLoop : public ::testing::TestWithParam<StripDrawLoop> {};
+
+TEST_P(FastStripDrawLoop, CountsAttemptsOnlyWhereTheyCouldMatterWithoutChangingAStrip) {
+  const StripDrawLoop loop = GetParam();
+  if (!StripDrawLoopAvailable(loop)) GTEST_SKIP() << "this processor cannot run that loop";
   SymbolCounts five_symbols{};  // at least one acceptable symbol, often only one: many words
   for (int j = 1; j <= 5; ++j) five_symbols[j] = 60;
   SymbolCounts scarce{};  // runs out of symbols part way through the strip
   for (int j = 1; j <= kLastDrawnSymbol; ++j) scarce[j] = 2;
+  SymbolCounts extreme = kNormalMaxCounts;  // the supervisor may set any Scatter limit
+  extreme[kScatter] = 2147483647;
+  extreme[kKing] = -2147483647 - 1;
   const std::vector<SymbolCounts> limits = {kNormalMaxCounts, kFourthGameMaxCounts, five_symbols,
-                                            scarce};
+                                            scarce, extreme};
   const std::vector<std::uint64_t> bounds = {kWordsWithinAttemptBudget, 0, 40, 70};
 
   Random setup(11);
@@ -174,7 +182,7 @@ TEST(FastStripDraw, CountsAttemptsOnlyWhereTheyCouldMatterWithoutChangingAStrip)
         std::uint64_t skipped_words = 0;
         std::uint64_t counted_words = 0;
         const int skipped_settled =
-            FastDrawStrip(skipping, skipped, max, position, skipped_words, bound);
+            FastDrawStripWith(loop, skipping, skipped, max, position, skipped_words, bound);
         const int counted_settled =
             FastDrawStripCountingAttempts(counting, counted, max, position, counted_words);
         ASSERT_EQ(skipped_settled, counted_settled) << "bound " << bound << " run " << run;
@@ -185,6 +193,12 @@ TEST(FastStripDraw, CountsAttemptsOnlyWhereTheyCouldMatterWithoutChangingAStrip)
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Loops, FastStripDrawLoop,
+                         ::testing::Values(StripDrawLoop::AnyProcessor, StripDrawLoop::Bmi2),
+                         [](const auto& param_info) {
+                           return param_info.param == StripDrawLoop::Bmi2 ? "Bmi2" : "AnyProcessor";
+                         });
 
 }  // namespace
 }  // namespace zolbrant
