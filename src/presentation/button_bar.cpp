@@ -91,9 +91,15 @@ void ButtonBar::HandleBarClick(int x, int y) {
 }
 
 void ButtonBar::PressButton(int number, int waitMs, bool present) {
+  struct Pressed {
+    bool& flag;
+    ~Pressed() { flag = false; }
+  } pressed{pressing_};
+  pressing_ = true;
   DrawFrame(number, present);
   cycle_.clock().Wait(waitMs);
   DrawFrame(0, present);
+  pressing_ = false;
   Action(number);
   cycle_.UpdateCredits(true);
 }

@@ -59,6 +59,8 @@ class ButtonBar {
   // The bar at rest: AUTOPLAY held down while autoplay runs. Not presented.
   void DrawBar();
   void PressButton(int number, int waitMs, bool present);
+  // A button shows itself pressed and has not acted yet.
+  bool Pressing() const { return pressing_; }
   // A click at a main-surface point. While a game runs (spin, free games and all) only BANK,
   // AUTOPLAY and QUIT answer.
   void HandleBarClick(int x, int y);
@@ -73,6 +75,7 @@ class ButtonBar {
   Meters& meters_;
   GameCycle& cycle_;
   BarActions actions_;
+  bool pressing_ = false;
 };
 
 }  // namespace zolbrant

@@ -64,7 +64,8 @@ bool ReadScript(const std::string& path, std::vector<ReplayStep>& steps, std::st
 // Nothing is playing: the game waits for the player.
 bool ProgramIdle(GameProgram& program) {
   const GameSession& s = program.Session();
-  return !program.Cycle().GameInProgress() && !program.Cycle().CountingUp() &&
+  return !program.Bar().Pressing() && !program.Cycle().GameInProgress() &&
+         !program.Cycle().CountingUp() &&
          !program.Cycle().ReelsMoving() && !s.AutoplayActive && !s.InFeature;
 }
 
