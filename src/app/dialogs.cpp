@@ -1,11 +1,9 @@
 #include "app/dialogs.h"
 
-#include <SDL.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace zolbrant {
 namespace {
@@ -179,12 +177,6 @@ void ModalDialogs::Build(Box& box) {
     ImGui::CloseCurrentPopup();
   }
   ImGui::EndPopup();
-}
-
-void ShowStartupError(const std::string& text, const std::string& caption) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  }
 }
 
 }  // namespace zolbrant

@@ -5,6 +5,7 @@
 
 #include "app/imgui_layer.h"
 #include "platform/dialogs.h"
+#include "platform/sdl/startup_error.h"
 
 namespace zolbrant {
 
@@ -41,9 +42,5 @@ class ModalDialogs final : public Dialogs {
   Box* current_ = nullptr;
   int next_id_ = 1;
 };
-
-// A box for the start-up errors that come before the game window exists: the system's own
-// message box, or standard error when there is none.
-void ShowStartupError(const std::string& text, const std::string& caption);
 
 }  // namespace zolbrant

@@ -55,10 +55,6 @@ GameProgram::~GameProgram() {
   card_screen_.reset();
   roulette_screen_.reset();
   imgui_.reset();
-  if (hand_cursor_ != nullptr) {
-    SDL_SetCursor(SDL_GetDefaultCursor());
-    SDL_FreeCursor(hand_cursor_);
-  }
   presenter_.reset();
   window_.reset();
 }
@@ -114,9 +110,7 @@ void GameProgram::HandleWindowEvent(const InputEvent& event) {
 
 void GameProgram::BringToFront() {
   // Another start of the game asked this one to come forward.
-  SDL_Window* window = window_->Window().Window();
-  if (window_->Window().Minimised()) SDL_RestoreWindow(window);
-  SDL_RaiseWindow(window);
+  window_->Window().BringToFront();
 }
 
 void GameProgram::HandleMouseDown(const InputEvent& button) {
@@ -158,10 +152,7 @@ Point GameProgram::WindowPointOf(int x, int y) const {
 // --- Menu screen -----------------------------------------------------------------------------
 
 void GameProgram::SetHandPointer(bool hand) {
-  if (hand && hand_cursor_ == nullptr)
-    hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  SDL_Cursor* cursor = hand && hand_cursor_ != nullptr ? hand_cursor_ : SDL_GetDefaultCursor();
-  if (cursor != nullptr && SDL_GetCursor() != cursor) SDL_SetCursor(cursor);
+  window_->Window().SetHandPointer(hand);
 }
 
 void GameProgram::ShowMenuScreen() {

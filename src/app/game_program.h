@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL.h>
-
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -246,7 +244,6 @@ class GameProgram final : public GameCommands {
   std::mt19937 teller_random_{std::random_device{}()};
   MenuScreen menu_screen_;
   int return_button_ = 0;
-  SDL_Cursor* hand_cursor_ = nullptr;
   bool created_ = false;
   bool closed_ = false;
 

@@ -65,8 +65,8 @@ bool ReadScript(const std::string& path, std::vector<ReplayStep>& steps, std::st
 bool ProgramIdle(GameProgram& program) {
   const GameSession& s = program.Session();
   return !program.Bar().Pressing() && !program.Cycle().GameInProgress() &&
-         !program.Cycle().CountingUp() &&
-         !program.Cycle().ReelsMoving() && !s.AutoplayActive && !s.InFeature;
+         !program.Cycle().CountingUp() && !program.Cycle().ReelsMoving() && !s.AutoplayActive &&
+         !s.InFeature;
 }
 
 }  // namespace

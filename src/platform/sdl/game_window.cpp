@@ -13,6 +13,10 @@ ScreenMode GetCurrentScreenSettings(int display) {
 }
 
 GameWindow::~GameWindow() {
+  if (hand_cursor_ != nullptr) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(hand_cursor_);
+  }
   RestoreDisplayMode();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -195,6 +199,23 @@ void GameWindow::Minimise() {
 
 void GameWindow::FlashTaskbar() {
   if (window_ != nullptr) SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
+}
+
+}  // namespace zolbrant
+
+namespace zolbrant {
+
+void GameWindow::BringToFront() {
+  if (window_ == nullptr) return;
+  if (Minimised()) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+void GameWindow::SetHandPointer(bool hand) {
+  if (hand && hand_cursor_ == nullptr)
+    hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_Cursor* cursor = hand && hand_cursor_ != nullptr ? hand_cursor_ : SDL_GetDefaultCursor();
+  if (cursor != nullptr && SDL_GetCursor() != cursor) SDL_SetCursor(cursor);
 }
 
 }  // namespace zolbrant

@@ -74,9 +74,14 @@ class GameWindow {
   void SetTitle(const std::string& title);
   bool Minimised() const;
   void Minimise();
+  // Restores a minimised window and raises it over the others.
+  void BringToFront();
+  // The pointing hand over something clickable, the arrow elsewhere.
+  void SetHandPointer(bool hand);
   void FlashTaskbar();
 
  private:
+  SDL_Cursor* hand_cursor_ = nullptr;
   int SwitchTo800(int bits);
   // The window over the whole screen but for the desktop's own panels, in a mode of another
   // width than 800.
