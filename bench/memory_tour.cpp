@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,13 +20,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "app/game_manager_window.h"
 #include "app/game_program.h"
 #include "platform/headless/memory_store.h"
 #include "platform/sdl/desktop_host.h"
-#include "presentation/sound_desktop.h"
+#include "platform/sdl/sound_desktop.h"
 #include "presentation/button_bar.h"
 
 namespace {
@@ -44,8 +44,9 @@ long StatusKb(const char* field) {
 }
 
 void Report(const char* step) {
-  std::printf("%-28s peak %7.1f MB  now %7.1f MB\n", step, StatusKb("VmHWM") / 1024.0,
-              StatusKb("VmRSS") / 1024.0);
+  std::printf("%-22s peak %6.1f MB  now %6.1f MB (anonymous %6.1f, files %5.1f)\n", step,
+              StatusKb("VmHWM") / 1024.0, StatusKb("VmRSS") / 1024.0,
+              StatusKb("RssAnon") / 1024.0, StatusKb("RssFile") / 1024.0);
   std::fflush(stdout);
 }
 
@@ -93,7 +94,8 @@ class Tour {
     program_.Gui().Refresh();
     Report("options panel");
 
-    for (ConsolePage page : {ConsolePage::Statistics, ConsolePage::Options, ConsolePage::Roulette}) {
+    for (ConsolePage page :
+         {ConsolePage::Statistics, ConsolePage::Options, ConsolePage::Roulette}) {
       program_.OpenBank(page);
       program_.Gui().Refresh();
       Pump();
@@ -222,7 +224,8 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--spins") spins = std::atoi(argv[i + 1]);
   }
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("zolbrant-memory-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("zolbrant-memory-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::copy(argv[1], folder, fs::copy_options::recursive);
 

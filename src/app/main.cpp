@@ -19,7 +19,7 @@
 #include "platform/sdl/startup_trace.h"
 #include "platform/system/folder_lock.h"
 #include "platform/system/sqlite_store.h"
-#include "presentation/sound_desktop.h"
+#include "platform/sdl/sound_desktop.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Music and voices on the real mixer: the five streams from the game folder, a stopped song
 // going on where it stopped, the looping feature song, one-shot files, and the start-up check.
-#include "presentation/sound_streams.h"
+#include "platform/sdl/sound_streams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "presentation/sound_waves.h"
+#include "platform/sdl/sound_waves.h"
 
 #include <cstring>
 
-#include "presentation/sound_names.h"
+#include "platform/sdl/sound_names.h"
 
 namespace zolbrant {
 
@@ -114,6 +114,13 @@ Mix_Chunk* Wavesounds::Convert(const Item& item, int rate) const {
   } else if (SDL_ConvertAudio(&cvt) != 0) {
     SDL_free(cvt.buf);
     return nullptr;
+  }
+  // The converter asks for room for its worst case (len_mult times the input, often sixteen
+  // times or more); the wave keeps only what the conversion made.
+  if (cvt.len_cvt > 0 && cvt.len_cvt < cvt.len * cvt.len_mult) {
+    if (void* fitted = SDL_realloc(cvt.buf, static_cast<std::size_t>(cvt.len_cvt))) {
+      cvt.buf = static_cast<Uint8*>(fitted);
+    }
   }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
   if (chunk == nullptr) {

@@ -1,4 +1,4 @@
-#include "presentation/sound_device.h"
+#include "platform/sdl/sound_device.h"
 
 #include <SDL.h>
 

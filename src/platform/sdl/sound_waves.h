@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "presentation/sound_device.h"
+#include "platform/sdl/sound_device.h"
 
 namespace zolbrant {
 
