@@ -1,24 +1,29 @@
 // The whole game with its real sound, driven through every screen, then its resident memory.
 //
-//   zolbrant_memory_tour <game folder> [--spins N]
+//   zolbrant_memory_tour <game folder> [--spins N] [--maps]
 //
 // Runs on whatever SDL drivers the environment names (bench/memory.sh sets the dummy ones),
 // in a copy of the game folder it is given and with a store in memory, so nothing of the
 // player's is touched. Visits the menu screen, the game screen with a few spins, the paytable,
 // the top ten, the options panel, the console's pages, the game manager, the card gamble and
 // the roulette table, and plays every song, the feature music, every embedded wave and a few
-// voices on the way. Prints the peak and final resident memory (VmHWM and VmRSS) in MB.
+// voices on the way. Prints the peak and final resident memory (VmHWM and VmRSS) in MB, and
+// with --maps what each mapped file and the anonymous memory hold at the end.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/game_manager_window.h"
@@ -43,10 +48,37 @@ long StatusKb(const char* field) {
   return -1;
 }
 
+// The resident kB of each mapped file and of the anonymous memory, largest first.
+void PrintMappings() {
+  std::ifstream maps("/proc/self/smaps");
+  std::map<std::string, long> resident;
+  std::string line;
+  std::string current;
+  while (std::getline(maps, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16 &&
+        line.find(':') > line.find(' ')) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, dev, inode, path;
+      fields >> range >> perms >> offset >> dev >> inode;
+      std::getline(fields >> std::ws, path);
+      current = path.empty() ? "[anonymous]" : path;
+    } else if (line.rfind("Rss:", 0) == 0) {
+      resident[current] += std::strtol(line.c_str() + 4, nullptr, 10);
+    }
+  }
+  std::vector<std::pair<long, std::string>> sorted;
+  for (const auto& [path, kb] : resident) sorted.emplace_back(kb, path);
+  std::sort(sorted.rbegin(), sorted.rend());
+  for (std::size_t i = 0; i < sorted.size() && i < 20; ++i) {
+    std::printf("  %7.1f MB  %s\n", sorted[i].first / 1024.0, sorted[i].second.c_str());
+  }
+}
+
 void Report(const char* step) {
   std::printf("%-22s peak %6.1f MB  now %6.1f MB (anonymous %6.1f, files %5.1f)\n", step,
-              StatusKb("VmHWM") / 1024.0, StatusKb("VmRSS") / 1024.0,
-              StatusKb("RssAnon") / 1024.0, StatusKb("RssFile") / 1024.0);
+              StatusKb("VmHWM") / 1024.0, StatusKb("VmRSS") / 1024.0, StatusKb("RssAnon") / 1024.0,
+              StatusKb("RssFile") / 1024.0);
   std::fflush(stdout);
 }
 
@@ -220,8 +252,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   int spins = 5;
-  for (int i = 2; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--spins") spins = std::atoi(argv[i + 1]);
+  bool maps = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--spins" && i + 1 < argc) spins = std::atoi(argv[++i]);
+    if (arg == "--maps") maps = true;
   }
   namespace fs = std::filesystem;
   const fs::path folder =
@@ -259,6 +294,7 @@ int main(int argc, char** argv) {
         // The figures the limit is about: the game running, every screen visited.
         std::printf("VmHWM %.1f MB\nVmRSS %.1f MB\n", StatusKb("VmHWM") / 1024.0,
                     StatusKb("VmRSS") / 1024.0);
+        if (maps) PrintMappings();
         std::fflush(stdout);
         program.FormClose();
       }
