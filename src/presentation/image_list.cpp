@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/symbols.h"
+#include "platform/sdl/freed_memory.h"
 #include "presentation/artwork.h"
 
 namespace zolbrant {
@@ -135,6 +136,8 @@ ImageList::ImageList(SDL_Renderer* renderer, PictureSource source)
       if (closing_) return;
       Decode(*entry);
     }
+    // What the decoder needed besides the pictures themselves.
+    ReturnFreedMemory();
   });
 }
 
@@ -199,6 +202,7 @@ void ImageList::ReleaseScreenPictures() const {
     other.made = false;
     other.released = true;
   }
+  ReturnFreedMemory();
 }
 
 // Decodes and makes the texture at once, on the calling thread.

@@ -7,44 +7,28 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace zolbrant {
 
 std::unique_ptr<OggStream> OggStream::Open(const std::string& path, const DeviceFormat& device) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
   std::unique_ptr<OggStream> stream(new OggStream());
-  stream->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return nullptr;
+  stream->source_ = std::fopen(path.c_str(), "rb");
+  if (stream->source_ == nullptr) return nullptr;
   stream->device_ = device;
 
   ov_callbacks callbacks{};
-  callbacks.read_func = [](void* out, std::size_t size, std::size_t count, void* self) {
-    auto* s = static_cast<OggStream*>(self);
-    if (size == 0) return std::size_t{0};
-    const std::size_t items = std::min(count, (s->bytes_.size() - s->offset_) / size);
-    std::memcpy(out, s->bytes_.data() + s->offset_, items * size);
-    s->offset_ += items * size;
-    return items;
+  callbacks.read_func = [](void* out, std::size_t size, std::size_t count, void* source) {
+    return std::fread(out, size, count, static_cast<std::FILE*>(source));
   };
-  callbacks.seek_func = [](void* self, ogg_int64_t offset, int whence) {
-    auto* s = static_cast<OggStream*>(self);
-    const auto size = static_cast<ogg_int64_t>(s->bytes_.size());
-    ogg_int64_t to = offset;
-    if (whence == SEEK_CUR) to += static_cast<ogg_int64_t>(s->offset_);
-    if (whence == SEEK_END) to += size;
-    if (to < 0 || to > size) return -1;
-    s->offset_ = static_cast<std::size_t>(to);
-    return 0;
+  callbacks.seek_func = [](void* source, ogg_int64_t offset, int whence) {
+    return fseeko(static_cast<std::FILE*>(source), static_cast<off_t>(offset), whence);
   };
-  callbacks.close_func = nullptr;
-  callbacks.tell_func = [](void* self) {
-    return static_cast<long>(static_cast<OggStream*>(self)->offset_);
+  callbacks.close_func = nullptr;  // the stream closes the file itself
+  callbacks.tell_func = [](void* source) {
+    return static_cast<long>(ftello(static_cast<std::FILE*>(source)));
   };
   auto file = std::make_unique<OggVorbis_File>();
-  if (ov_open_callbacks(stream.get(), file.get(), nullptr, 0, callbacks) != 0) return nullptr;
+  if (ov_open_callbacks(stream->source_, file.get(), nullptr, 0, callbacks) != 0) return nullptr;
   stream->file_ = std::move(file);
   const vorbis_info* info = ov_info(stream->file_.get(), -1);
   if (info == nullptr || info->channels <= 0 || info->rate <= 0) return nullptr;
@@ -61,6 +45,7 @@ std::unique_ptr<OggStream> OggStream::Open(const std::string& path, const Device
 OggStream::~OggStream() {
   if (converter_ != nullptr) SDL_FreeAudioStream(converter_);
   if (file_) ov_clear(file_.get());
+  if (source_ != nullptr) std::fclose(source_);
 }
 
 void OggStream::Rewind() {

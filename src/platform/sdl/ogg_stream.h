@@ -1,10 +1,9 @@
 #pragma once
 #include <SDL.h>
 
-#include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/sdl/sound_device.h"
 
@@ -13,15 +12,15 @@ struct OggVorbis_File;
 namespace zolbrant {
 
 // An Ogg Vorbis file decoded a block at a time as the mixer asks for it, in the device's format.
-// A song of a few minutes takes its compressed size and a decoder's few hundred kilobytes,
-// instead of the tens of megabytes it takes decoded whole.
+// A song of a few minutes takes a decoder's few hundred kilobytes instead of the tens of
+// megabytes it takes decoded whole; the file is read as it plays.
 //
 // Not thread-safe: it belongs to the mixing thread while its channel plays, and to the game's
 // thread while it does not.
 class OggStream {
  public:
-  // The file's bytes with a decoder and a converter to `device`; null when the file cannot
-  // be read or is not Ogg Vorbis.
+  // The open file with a decoder and a converter to `device`; null when the file cannot be
+  // read or is not Ogg Vorbis.
   static std::unique_ptr<OggStream> Open(const std::string& path, const DeviceFormat& device);
   ~OggStream();
   OggStream(const OggStream&) = delete;
@@ -40,8 +39,8 @@ class OggStream {
   // that ends it).
   bool DecodeMore();
 
-  std::vector<unsigned char> bytes_;      // the compressed file
-  std::size_t offset_ = 0;                // where the decoder reads next
+  // The file, read a little at a time as the song plays (by the mixer's thread then).
+  std::FILE* source_ = nullptr;
   std::unique_ptr<OggVorbis_File> file_;  // open when set
   SDL_AudioStream* converter_ = nullptr;
   bool flushed_ = false;  // the decoder is at the end and the converter holds the rest

@@ -18,7 +18,8 @@
 
 namespace zolbrant {
 
-// One wave as it ships inside the program: a name and the bytes of a RIFF WAVE file.
+// One wave as it ships inside the program: a name and the bytes of a RIFF WAVE file, which
+// stay where they are for as long as the list that plays them.
 struct WaveData {
   std::string_view Name;
   std::span<const unsigned char> Bytes;
@@ -77,8 +78,10 @@ class Wavesounds {
     std::string Name;
     WaveFormat Recorded;
     SDL_AudioSpec Spec{};
-    Uint8* Samples = nullptr;  // as recorded, owned (SDL_FreeWAV)
-    Uint32 Length = 0;
+    // The wave file, read again whenever the wave is converted for another rate rather than
+    // kept decoded beside its conversions.
+    std::span<const unsigned char> Bytes;
+    bool Decodable = false;
     int Frequency = 0;
     // At the recorded rate, made once by whichever thread comes first.
     std::once_flag RecordedConverted;
@@ -88,6 +91,8 @@ class Wavesounds {
   };
 
   static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
+  static bool LoadRecorded(std::span<const unsigned char> bytes, SDL_AudioSpec* spec,
+                           Uint8** samples, Uint32* length);
   Mix_Chunk* ChunkAt(Item& item, int rate);
   Mix_Chunk* Convert(const Item& item, int rate) const;
 
