@@ -45,9 +45,10 @@ class Wavesounds {
   static constexpr int kLowestFrequency = 100;
   static constexpr int kHighestFrequency = 200000;
 
-  // Reads every wave now and converts them for the device on a thread of its own, so start-up
-  // does not wait; a start that comes first converts its wave itself. With the device closed
-  // the list still knows its items but plays nothing.
+  // Reads how every wave was recorded now and converts them for the device on a thread of its
+  // own, so start-up does not wait; a start that comes first converts its wave itself. Only
+  // the conversions are kept: a new frequency converts from the wave file again. With the
+  // device closed the list still knows its items but plays nothing.
   Wavesounds(std::span<const WaveData> waves, const MixerDevice& device);
   ~Wavesounds();
   Wavesounds(const Wavesounds&) = delete;
