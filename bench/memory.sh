@@ -1,12 +1,14 @@
 #!/bin/sh
 # Resident memory of the game with every screen visited, against the limit of 80 MB.
 #
-#   bench/memory.sh [build folder] [--spins N]
+#   bench/memory.sh [build folder] [--xvfb] [--spins N] [--maps]
 #
-# Runs build/zolbrant_memory_tour (built with the benchmarks) on SDL's dummy video and audio
-# drivers and the software renderer, in a copy of the shipped game folder, and prints the peak
-# (VmHWM) and final (VmRSS) resident memory of the running game. Exits 1 when either is over
-# the limit. ZOLBRANT_MEMORY_LIMIT_MB changes the limit.
+# Runs build/bench/zolbrant_memory_tour (built with the benchmarks) on SDL's dummy video and
+# audio drivers and the software renderer, in a copy of the shipped game folder, and prints the
+# peak (VmHWM) and final (VmRSS) resident memory of the running game with every screen visited.
+# Exits 1 when either is over the limit. ZOLBRANT_MEMORY_LIMIT_MB changes the limit.
+# With --xvfb the tour runs on a private Xvfb display with the renderer SDL picks there
+# (SDL_RENDER_DRIVER, when set, still decides).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -17,8 +19,13 @@ if [ ! -x "$tour" ]; then
   exit 2
 fi
 limit=${ZOLBRANT_MEMORY_LIMIT_MB:-80}
-out=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-  "$tour" "$root/game" "$@")
+if [ "${1:-}" = "--xvfb" ]; then
+  shift
+  out=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' "$tour" "$root/game" "$@")
+else
+  out=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+    "$tour" "$root/game" "$@")
+fi
 echo "$out"
 peak=$(echo "$out" | awk '$1 == "VmHWM" { print $2 }')
 final=$(echo "$out" | awk '$1 == "VmRSS" { print $2 }')
