@@ -16,10 +16,10 @@
 #include "platform/files.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/sound_desktop.h"
 #include "platform/sdl/startup_trace.h"
 #include "platform/system/folder_lock.h"
 #include "platform/system/sqlite_store.h"
-#include "platform/sdl/sound_desktop.h"
 
 namespace {
 
