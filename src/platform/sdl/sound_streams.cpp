@@ -162,13 +162,16 @@ int TSound::PlayChannel(StreamHandle handle) {
   OggStream* decoder = Ready(*stream);
   if (decoder == nullptr) return -1;
   const int channel = Channel(handle);
-  if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == carrier_) {
+  // A song that has played out but whose channel has not stopped yet starts again, as one
+  // that has stopped does.
+  if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == carrier_ && !stream->Ending) {
     if (Mix_Paused(channel) != 0) Mix_Resume(channel);
     return channel;
   }
-  // From the beginning. Once the old effect is unhooked (which waits for the mixer) the
-  // decoder is the game's; the new one is hooked up before the channel starts, so it misses no
-  // mixed block, and the mixer drops it again when the channel ends.
+  // From the beginning. Once the channel is halted and the old effect unhooked (both wait for
+  // the mixer) the decoder is the game's; the new effect is hooked up before the channel
+  // starts, so it misses no mixed block, and the mixer drops it again when the channel ends.
+  Mix_HaltChannel(channel);
   Mix_UnregisterAllEffects(channel);
   decoder->Rewind();
   stream->MixedBytes = 0;
