@@ -29,5 +29,5 @@ foreach(line IN LISTS SOUNDS_LINES)
 endforeach()
 
 include(${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake)
-zolbrant_embed_files(zolbrant_sounds zolbrant_wave presentation/embedded_sounds.h EmbeddedWaves
+zolbrant_embed_files(zolbrant_sounds zolbrant_wave platform/sdl/embedded_sounds.h EmbeddedWaves
                      FindEmbeddedWave NAMES ${SOUNDS_NAMES} FILES ${SOUNDS_FILES})

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libimgui-dev libstb-dev
-  libcurl4-openssl-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
+  libvorbis-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-liberation2 librsvg2-bin xvfb xauth xdg-utils
 )
 

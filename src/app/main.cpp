@@ -15,11 +15,11 @@
 #include "app/game_program.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/sound_desktop.h"
 #include "platform/sdl/startup_trace.h"
 #include "platform/system/folder_lock.h"
 #include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
-#include "presentation/sound_desktop.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/symbols.h"
+#include "platform/sdl/freed_memory.h"
 #include "presentation/artwork.h"
 
 namespace zolbrant {
@@ -19,6 +20,9 @@ struct PictureSpec {
   int frame_width;
   int frame_height;
   bool black_is_clear;
+  // The screen shown now and then that alone draws the picture; empty for pictures the game
+  // screen and the window draw all the time.
+  std::string_view screen = {};
 };
 
 // Pictures found by name, with the frame layout stored with them.
@@ -26,21 +30,25 @@ constexpr std::array<PictureSpec, 17> kNamedPictures = {{
     {"RS", 0, 0, false},
     {"GameBG", 0, 0, false},
     {"Main Background", 0, 0, false},
-    {"Menuscreen", 0, 0, false},
+    {"Menuscreen", 0, 0, false, "menu"},
     {"Buttons", 800, 90, false},
-    {"Paytable", 0, 0, false},
-    {"HSBack", 0, 0, false},
+    {"Paytable", 0, 0, false, "paytable"},
+    {"HSBack", 0, 0, false, "top ten"},
     {"IHS", 0, 0, false},
     {"DRB", 60, 60, false},
-    {"RChip", 0, 0, false},
-    {"RTBackNew", 0, 0, false},
-    {"RTWheelNew", 295, 275, false},
-    {"RTRedblackNew", 0, 0, false},
-    {"RTSelector", 0, 0, false},
-    {"RTNewRedblack", 0, 0, false},
-    {"Flower feature", 400, 600, false},
-    {"LargeSundisk", 0, 0, true},
+    {"RChip", 0, 0, false, "roulette"},
+    {"RTBackNew", 0, 0, false, "roulette"},
+    {"RTWheelNew", 295, 275, false, "roulette"},
+    {"RTRedblackNew", 0, 0, false, "roulette"},
+    {"RTSelector", 0, 0, false, "roulette"},
+    {"RTNewRedblack", 0, 0, false, "roulette"},
+    {"Flower feature", 400, 600, false, "feature"},
+    {"LargeSundisk", 0, 0, true, "feature"},
 }};
+
+// The start screen's picture is decoded ahead with the game screen's; the other screens' are
+// decoded when they are first shown.
+constexpr std::string_view kStartScreen = "menu";
 
 constexpr int kSymbolFrameWidth = 135;
 constexpr int kSymbolFrameHeight = 128;
@@ -114,17 +122,22 @@ ImageList::ImageList(SDL_Renderer* renderer, PictureSource source)
     entry->item.FrameWidth = spec.frame_width;
     entry->item.FrameHeight = spec.frame_height;
     entry->black_is_clear = spec.black_is_clear;
+    entry->screen = spec.screen;
     entries_.push_back(std::move(entry));
   }
   SetStandardFrameWidths();
   // The thread sees only these entries: Add appends to the list while it runs.
   std::vector<Entry*> listed;
-  for (const auto& entry : entries_) listed.push_back(entry.get());
+  for (const auto& entry : entries_) {
+    if (entry->screen.empty() || entry->screen == kStartScreen) listed.push_back(entry.get());
+  }
   decoder_ = std::thread([this, listed = std::move(listed)] {
     for (Entry* entry : listed) {
       if (closing_) return;
       Decode(*entry);
     }
+    // What the decoder needed besides the pictures themselves.
+    ReturnFreedMemory();
   });
 }
 
@@ -162,11 +175,34 @@ void ImageList::MakeTexture(Entry& entry, DecodedPicture decoded) const {
 }
 
 const ImageItem* ImageList::Ready(Entry& entry) const {
+  if (!entry.screen.empty() && entry.screen != shown_screen_) {
+    ReleaseScreenPictures();
+    shown_screen_ = entry.screen;
+  }
   if (!entry.made) {
-    Decode(entry);
-    MakeTexture(entry, std::exchange(entry.pending, DecodedPicture{}));
+    if (entry.released) {
+      entry.released = false;
+      MakeTexture(entry, DecodePicture(source_, entry.item.Name, entry.black_is_clear));
+    } else {
+      Decode(entry);
+      MakeTexture(entry, std::exchange(entry.pending, DecodedPicture{}));
+    }
   }
   return entry.item.Texture != nullptr ? &entry.item : nullptr;
+}
+
+// Called when another screen's picture is wanted: the screen shown before has gone, and its
+// pictures with it until it comes back.
+void ImageList::ReleaseScreenPictures() const {
+  for (const auto& entry : entries_) {
+    Entry& other = *entry;
+    if (other.screen.empty() || !other.made) continue;
+    if (other.item.Texture != nullptr) SDL_DestroyTexture(other.item.Texture);
+    other.item.Texture = nullptr;
+    other.made = false;
+    other.released = true;
+  }
+  ReturnFreedMemory();
 }
 
 // Decodes and makes the texture at once, on the calling thread.

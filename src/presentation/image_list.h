@@ -30,6 +30,12 @@ PictureSource EmbeddedArtwork();
 // Decoding every picture takes far longer than showing the first screen, so the pictures are
 // decoded on a thread of their own from the start, and each becomes a texture when it is first
 // looked up; a lookup that comes before the thread has got to its picture decodes it itself.
+//
+// The pictures of the screens shown now and then (the paytable, the top ten, the roulette
+// table, the feature's curtain, the menu screen) take a third of the memory of all pictures
+// together: they are decoded when their screen is first drawn, and only one such screen keeps
+// its pictures; looking up another's lets them go until they are looked up again. So an item
+// looked up earlier may have lost its texture since: look pictures up when drawing them.
 class ImageList {
  public:
   ImageList(SDL_Renderer* renderer, PictureSource source);
@@ -68,6 +74,9 @@ class ImageList {
     std::once_flag decoded;
     DecodedPicture pending;
     bool made = false;  // the texture was made (or could not be); the program's thread only
+    // The screen that alone draws it (empty: kept all the time); let go while another shows.
+    std::string_view screen;
+    bool released = false;  // made once, let go since: decoded again when looked up
   };
   static DecodedPicture DecodePicture(const PictureSource& source, const std::string& name,
                                       bool black_is_clear);
@@ -78,11 +87,13 @@ class ImageList {
   // The entry for a lookup, its texture made first if need be. Lookups are const to callers;
   // the entries are owned through pointers and change only as they get their textures.
   const ImageItem* Ready(Entry& entry) const;
+  void ReleaseScreenPictures() const;
   bool Load(Entry& entry);
 
   SDL_Renderer* renderer_;
   PictureSource source_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  mutable std::string_view shown_screen_;  // whose pictures are kept now
   std::atomic<bool> closing_{false};
   std::thread decoder_;
 };

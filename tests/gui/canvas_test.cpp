@@ -69,6 +69,60 @@ TEST_F(CanvasTest, PicturesDecodedBehindTheFirstScreenComeOutWhole) {
   }
 }
 
+// A picture of one colour, encoded as PNG.
+std::vector<std::uint8_t> SolidPng(int w, int h, Colour c) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.R, c.G, c.B, 255));
+  std::vector<std::uint8_t> png(static_cast<std::size_t>(w * h * 4 + 4096));
+  SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  IMG_SavePNG_RW(s, rw, 0);
+  png.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  return png;
+}
+
+// Only one of the screens shown now and then keeps its pictures; the game screen's stay, and a
+// picture let go comes back whole when looked up, before or after the renderer loses textures.
+TEST_F(CanvasTest, AScreensPicturesGoWhenAnotherScreensAreLookedUpAndComeBackWhole) {
+  const Colour red{200, 0, 0};
+  const Colour blue{0, 0, 200};
+  const Colour green{0, 150, 0};
+  const std::map<std::string, std::vector<std::uint8_t>> pngs = {
+      {"paytable", SolidPng(80, 60, red)},
+      {"hsback", SolidPng(40, 30, blue)},
+      {"gamebg", SolidPng(20, 20, green)}};
+  ImageList images(Surfaces().Renderer(),
+                   [&pngs](std::string_view name) -> std::span<const std::uint8_t> {
+                     auto it = pngs.find(Lower(std::string(name)));
+                     if (it == pngs.end()) return {};
+                     return it->second;
+                   });
+  const ImageItem* game = images.Find("GameBG");
+  const ImageItem* paytable = images.Find("Paytable");
+  ASSERT_NE(game, nullptr);
+  ASSERT_NE(paytable, nullptr);
+  ASSERT_NE(images.Find("HSBack"), nullptr);
+  EXPECT_EQ(paytable->Texture, nullptr) << "the paytable's picture went with its screen";
+  EXPECT_NE(game->Texture, nullptr) << "the game screen's pictures stay";
+
+  for (bool lost : {false, true}) {
+    SCOPED_TRACE(lost);
+    if (lost) {
+      ASSERT_NE(images.Find("HSBack"), nullptr);
+      images.Reload();
+    }
+    ASSERT_EQ(images.Find("paytable"), paytable) << "the same item, its texture made again";
+    ASSERT_NE(paytable->Texture, nullptr);
+    EXPECT_EQ(paytable->Width, 80);
+    EXPECT_EQ(paytable->Height, 60);
+    Surfaces().Fill(Surface::Reel, kBlack);
+    Surfaces().DrawItem(Surface::Reel, paytable, 0, 0, 0);
+    EXPECT_EQ(Read(Surface::Reel).At(40, 30), red);
+    EXPECT_EQ(Read(Surface::Reel).At(90, 30), kBlack);
+  }
+}
+
 TEST_F(CanvasTest, TheCardPicturesAreCutAtTheWidthsTheGameSetsWhateverTheyStore) {
   static const std::vector<std::uint8_t> cards = [] {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 420, 60, 32, SDL_PIXELFORMAT_RGBA32);

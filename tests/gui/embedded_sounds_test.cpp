@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/embedded_sounds.h"
+#include "platform/sdl/embedded_sounds.h"
 
 namespace zolbrant {
 namespace {

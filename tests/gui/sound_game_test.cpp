@@ -11,7 +11,7 @@
 #include "bonus/zolbrant_cycle.h"
 #include "engine/cycle_fixture.h"
 #include "gui/sound_fixture.h"
-#include "presentation/sound_mixer_player.h"
+#include "platform/sdl/sound_mixer_player.h"
 
 namespace zolbrant {
 namespace {

@@ -1,10 +1,12 @@
 // Music and voices on the real mixer: the five streams from the game folder, a stopped song
 // going on where it stopped, the looping feature song, one-shot files, and the start-up check.
-#include "presentation/sound_streams.h"
+#include "platform/sdl/sound_streams.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -111,6 +113,29 @@ TEST(Streams, ASongThatEndedStartsAgainFromItsBeginning) {
   ASSERT_GE(sound.PlayChannel(sound.Song1), 0);
   EXPECT_TRUE(sound.Playing(sound.Song1));
   EXPECT_LT(sound.Position(sound.Song1), whole);
+}
+
+// Songs are decoded while they play: a file that is not Ogg Vorbis gives nothing to play, and
+// one cut short plays what it has and ends.
+TEST(Streams, ABrokenSongFilePlaysNothingAndACutOneEnds) {
+  const ShortSongFolder folder("broken");
+  fs::copy_file(kGameFolder / "README.txt", fs::path(folder.Path()) / "song2.ogg");
+  const fs::path whole = kGameFolder / "s1.ogg";
+  std::ifstream in(whole, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bytes.resize(bytes.size() / 2);
+  std::ofstream(fs::path(folder.Path()) / "song3.ogg", std::ios::binary) << bytes;
+
+  TSound sound(SetupFor(folder.Path()));
+  ASSERT_NE(sound.Song2, 0U) << "the file is there";
+  EXPECT_EQ(sound.PlayChannel(sound.Song2), -1);
+  EXPECT_FALSE(sound.Playing(sound.Song2));
+
+  ASSERT_GE(sound.PlayChannel(sound.Song3), 0);
+  ASSERT_TRUE(MixUntil([&] { return !sound.Playing(sound.Song3); }));
+  const double seconds = double(sound.Position(sound.Song3)) / sound.Device().Format().Frequency;
+  EXPECT_GT(seconds, 0.3);
+  EXPECT_LT(seconds, 1.2) << "the whole clip is 1.4 s";
 }
 
 TEST(Streams, TheFeatureSongLoopsAndOnlyItsOwnStopStopsIt) {

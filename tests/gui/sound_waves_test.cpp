@@ -1,6 +1,6 @@
 // The wave list on the real mixer: the program's waves in the machine's order and formats,
 // name lookup, copies that overlap, and playback frequencies that resample and stay set.
-#include "presentation/sound_waves.h"
+#include "platform/sdl/sound_waves.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <set>
 
 #include "gui/sound_fixture.h"
-#include "presentation/sound_device.h"
-#include "presentation/sound_mixer_player.h"
+#include "platform/sdl/sound_device.h"
+#include "platform/sdl/sound_mixer_player.h"
 #include "support/wave_table.h"
 
 namespace zolbrant {

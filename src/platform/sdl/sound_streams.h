@@ -5,13 +5,15 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "presentation/sound_device.h"
+#include "platform/sdl/ogg_stream.h"
+#include "platform/sdl/sound_device.h"
 
 namespace zolbrant {
 
@@ -41,9 +43,10 @@ inline constexpr char kOggDecoderMissing[] = "Ogg Vorbis playback was not loaded
 // feature song, each on a mixing channel of its own so that a song stopped part-way goes on
 // from there when played again, and one-shot files that overlap and free themselves.
 //
-// The songs are decoded on a thread of their own so that start-up does not wait for them; a
-// play that comes before its song is ready decodes that song itself (or waits for it if it is
-// being decoded), never for the others.
+// A song is decoded while it plays, a block at a time as the mixer asks for it, so it takes its
+// compressed size rather than the tens of megabytes of the whole song decoded. The files are
+// read on a thread of their own so that start-up does not wait for them; a play that comes
+// before its song is ready reads that song itself (or waits for it), never for the others.
 class TSound {
  public:
   // Checks that Ogg Vorbis can be decoded (otherwise the error box and the end of the
@@ -86,7 +89,7 @@ class TSound {
   std::uint64_t Position(StreamHandle handle) const;
   // One-shot files still sounding.
   int OneShotsPlaying();
-  // Blocks until every stream has been decoded.
+  // Blocks until every stream is ready to play.
   void WaitUntilLoaded();
 
  private:
@@ -94,10 +97,14 @@ class TSound {
     std::string Path;
     bool Loop = false;
     bool Exists = false;
-    std::once_flag Decoded;
-    Mix_Chunk* Chunk = nullptr;  // read only after Decoded has run
-    // Bytes mixed since the last start from the beginning; counted on the mixing thread.
+    std::once_flag Opened;
+    std::unique_ptr<OggStream> Decoder;  // read only after Opened has run
+    Uint8 Silence = 0;
+    // Bytes of the song mixed since the last start from the beginning; counted on the mixing
+    // thread.
     std::atomic<std::uint64_t> MixedBytes{0};
+    // The song is over and its channel is told to stop; set on the mixing thread.
+    std::atomic<bool> Ending{false};
   };
   struct OneShot {
     int Channel;
@@ -108,18 +115,24 @@ class TSound {
 
   Stream* Find(StreamHandle handle);
   const Stream* Find(StreamHandle handle) const;
-  Mix_Chunk* Ready(Stream& stream);  // decodes it if nobody has yet
+  OggStream* Ready(Stream& stream);  // opens it if nobody has yet
   void Stop(StreamHandle handle);
   void CreateStream(StreamHandle& field, std::size_t index, const char* file, bool loop);
-  void Decode();
+  void OpenStreams();
+  // The mixer's effect on a stream's channel: puts the song's next samples in place of the
+  // carrier's silence.
+  static void MixStream(int channel, void* samples, int length, void* stream);
   void ReleaseFinishedOneShots();
 
   SoundSetup setup_;
   MixerDevice device_;  // first in, last out: everything below plays through it
+  // A short silent chunk each stream's channel plays round and round while its song is
+  // decoded over it.
+  Mix_Chunk* carrier_ = nullptr;
   std::array<Stream, kStreams> streams_;
   std::vector<OneShot> one_shots_;
   std::atomic<bool> closing_{false};
-  std::thread decoder_;
+  std::thread opener_;
 };
 
 }  // namespace zolbrant

@@ -1,21 +1,18 @@
-#include "presentation/sound_streams.h"
+#include "platform/sdl/sound_streams.h"
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
-#include "presentation/sound_names.h"
+#include "platform/sdl/sound_names.h"
 
 namespace zolbrant {
 namespace {
 
-// Counts what the mixer takes from a stream's channel; paused channels are not mixed, so the
-// count stands still while a song is stopped.
-void CountMixedBytes(int, void*, int len, void* udata) {
-  if (len > 0)
-    static_cast<std::atomic<std::uint64_t>*>(udata)->fetch_add(static_cast<unsigned>(len));
-}
+// Frames of the carrier chunk: short, so its silence takes little memory.
+constexpr int kCarrierFrames = 4096;
 
 }  // namespace
 
@@ -33,24 +30,39 @@ TSound::TSound(SoundSetup setup) : setup_(std::move(setup)) {
     return;
   }
   // Without a device every play below finds nothing to play, and the game goes on.
-  device_.Open();
+  if (device_.Open()) {
+    const DeviceFormat& format = device_.Format();
+    const auto bytes = static_cast<std::size_t>(kCarrierFrames * format.FrameBytes());
+    auto* silence = static_cast<Uint8*>(SDL_malloc(bytes));
+    if (silence != nullptr) {
+      std::memset(silence, format.Silence(), bytes);
+      carrier_ = Mix_QuickLoad_RAW(silence, static_cast<Uint32>(bytes));
+      if (carrier_ == nullptr) {
+        SDL_free(silence);
+      } else {
+        carrier_->allocated = 1;  // Mix_FreeChunk frees the samples with the chunk
+      }
+    }
+  }
   CreateStream(FeatureSong, 4, "feature1.ogg", true);
   CreateStream(Song1, 0, "song1.ogg", false);
   CreateStream(Song2, 1, "song2.ogg", false);
   CreateStream(Song3, 2, "song3.ogg", false);
   CreateStream(Song4, 3, "song4.ogg", false);
-  decoder_ = std::thread([this] { Decode(); });
+  opener_ = std::thread([this] { OpenStreams(); });
 }
 
 TSound::~TSound() {
   closing_ = true;
-  if (decoder_.joinable()) decoder_.join();
-  for (std::size_t i = 0; i < kStreams; ++i) {
-    Stream& stream = streams_[i];
-    if (stream.Chunk == nullptr) continue;
-    Mix_UnregisterAllEffects(static_cast<int>(i));
-    Mix_FreeChunk(stream.Chunk);  // halts the channel first
+  if (opener_.joinable()) opener_.join();
+  if (device_.IsOpen()) {
+    // The mixer lets go of the decoders before they go.
+    for (std::size_t i = 0; i < kStreams; ++i) {
+      Mix_HaltChannel(static_cast<int>(i));
+      Mix_UnregisterAllEffects(static_cast<int>(i));
+    }
   }
+  Mix_FreeChunk(carrier_);
   for (const OneShot& shot : one_shots_) Mix_FreeChunk(shot.Chunk);
 }
 
@@ -65,7 +77,7 @@ void TSound::CreateStream(StreamHandle& field, std::size_t index, const char* fi
 }
 
 // The songs first that can play soonest: the menu screen's, then the win songs.
-void TSound::Decode() {
+void TSound::OpenStreams() {
   constexpr std::size_t kOrder[kStreams] = {3, 0, 1, 2, 4};
   for (const std::size_t index : kOrder) {
     if (closing_) return;
@@ -89,10 +101,25 @@ const TSound::Stream* TSound::Find(StreamHandle handle) const {
   return stream.Exists ? &stream : nullptr;
 }
 
-Mix_Chunk* TSound::Ready(Stream& stream) {
-  if (!stream.Exists || !device_.IsOpen()) return nullptr;
-  std::call_once(stream.Decoded, [&stream] { stream.Chunk = Mix_LoadWAV(stream.Path.c_str()); });
-  return stream.Chunk;
+OggStream* TSound::Ready(Stream& stream) {
+  if (!stream.Exists || !device_.IsOpen() || carrier_ == nullptr) return nullptr;
+  std::call_once(stream.Opened, [this, &stream] {
+    stream.Decoder = OggStream::Open(stream.Path, device_.Format());
+    stream.Silence = device_.Format().Silence();
+  });
+  return stream.Decoder.get();
+}
+
+void TSound::MixStream(int channel, void* samples, int length, void* udata) {
+  auto& stream = *static_cast<Stream*>(udata);
+  auto* out = static_cast<Uint8*>(samples);
+  const int written = stream.Decoder->Read(out, length, stream.Loop);
+  if (written > 0) stream.MixedBytes.fetch_add(static_cast<unsigned>(written));
+  if (written >= length) return;
+  std::memset(out + written, stream.Silence, static_cast<std::size_t>(length - written));
+  // Halting the channel from inside its own effect would free the effect being run; an expiry
+  // stops it at the mixer's next block instead.
+  if (!stream.Ending.exchange(true)) Mix_ExpireChannel(channel, 1);
 }
 
 StreamHandle TSound::SongHandle(int song) const {
@@ -132,19 +159,25 @@ int TSound::PlayChannel(StreamHandle handle) {
   ReleaseFinishedOneShots();
   Stream* stream = Find(handle);
   if (stream == nullptr) return -1;
-  Mix_Chunk* chunk = Ready(*stream);
-  if (chunk == nullptr) return -1;
+  OggStream* decoder = Ready(*stream);
+  if (decoder == nullptr) return -1;
   const int channel = Channel(handle);
-  if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) {
+  // A song that has played out but whose channel has not stopped yet starts again, as one
+  // that has stopped does.
+  if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == carrier_ && !stream->Ending) {
     if (Mix_Paused(channel) != 0) Mix_Resume(channel);
     return channel;
   }
-  // From the beginning. The counter is hooked up before the channel starts, so it misses no
-  // mixed block; the mixer drops it again when the channel ends.
+  // From the beginning. Once the channel is halted and the old effect unhooked (both wait for
+  // the mixer) the decoder is the game's; the new effect is hooked up before the channel
+  // starts, so it misses no mixed block, and the mixer drops it again when the channel ends.
+  Mix_HaltChannel(channel);
   Mix_UnregisterAllEffects(channel);
+  decoder->Rewind();
   stream->MixedBytes = 0;
-  Mix_RegisterEffect(channel, CountMixedBytes, nullptr, &stream->MixedBytes);
-  if (Mix_PlayChannel(channel, chunk, stream->Loop ? -1 : 0) < 0) {
+  stream->Ending = false;
+  Mix_RegisterEffect(channel, MixStream, nullptr, stream);
+  if (Mix_PlayChannel(channel, carrier_, -1) < 0) {
     Mix_UnregisterAllEffects(channel);
     return -1;
   }

@@ -1,8 +1,8 @@
-#include "presentation/sound_waves.h"
+#include "platform/sdl/sound_waves.h"
 
 #include <cstring>
 
-#include "presentation/sound_names.h"
+#include "platform/sdl/sound_names.h"
 
 namespace zolbrant {
 
@@ -12,19 +12,16 @@ Wavesounds::Wavesounds(std::span<const WaveData> waves, const MixerDevice& devic
   for (const WaveData& wave : waves) {
     Item& item = *items_.emplace_back(std::make_unique<Item>());
     item.Name = std::string(wave.Name);
-    SDL_RWops* rw = SDL_RWFromConstMem(wave.Bytes.data(), static_cast<int>(wave.Bytes.size()));
-    if (rw == nullptr) continue;
-    // Kept as recorded: a playback frequency is applied by converting from these samples.
-    if (SDL_LoadWAV_RW(rw, 1, &item.Spec, &item.Samples, &item.Length) == nullptr) {
-      item.Samples = nullptr;
-      item.Length = 0;
-      continue;
-    }
+    item.Bytes = wave.Bytes;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!LoadRecorded(item.Bytes, &item.Spec, &samples, &length)) continue;
+    SDL_FreeWAV(samples);
+    item.Decodable = true;
     const int bits = static_cast<int>(SDL_AUDIO_BITSIZE(item.Spec.format));
     const int frame_bytes = item.Spec.channels * bits / 8;
-    item.Recorded =
-        WaveFormat{item.Spec.freq, item.Spec.channels, bits,
-                   frame_bytes > 0 ? item.Length / static_cast<Uint32>(frame_bytes) : 0};
+    item.Recorded = WaveFormat{item.Spec.freq, item.Spec.channels, bits,
+                               frame_bytes > 0 ? length / static_cast<Uint32>(frame_bytes) : 0};
   }
   if (!device_.IsOpen()) return;
   converter_ = std::thread([this] {
@@ -42,8 +39,15 @@ Wavesounds::~Wavesounds() {
   for (const auto& item : items_) {
     Mix_FreeChunk(item->AtRecordedRate);
     for (auto& [rate, chunk] : item->AtOtherRates) Mix_FreeChunk(chunk);
-    if (item->Samples != nullptr) SDL_FreeWAV(item->Samples);
   }
+}
+
+// A wave file's samples as recorded (free them with SDL_FreeWAV) and how they were recorded.
+bool Wavesounds::LoadRecorded(std::span<const unsigned char> bytes, SDL_AudioSpec* spec,
+                              Uint8** samples, Uint32* length) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (rw == nullptr) return false;
+  return SDL_LoadWAV_RW(rw, 1, spec, samples, length) != nullptr;
 }
 
 int Wavesounds::IndexOf(std::string_view name) const {
@@ -80,7 +84,7 @@ const Mix_Chunk* Wavesounds::Chunk(int index) {
 }
 
 Mix_Chunk* Wavesounds::ChunkAt(Item& item, int rate) {
-  if (!device_.IsOpen() || item.Samples == nullptr || rate <= 0) return nullptr;
+  if (!device_.IsOpen() || !item.Decodable || rate <= 0) return nullptr;
   if (rate == item.Spec.freq) {
     std::call_once(item.RecordedConverted,
                    [this, &item] { item.AtRecordedRate = Convert(item, item.Spec.freq); });
@@ -97,23 +101,38 @@ Mix_Chunk* Wavesounds::ChunkAt(Item& item, int rate) {
 // The item's samples as the device plays them at `rate` samples a second: resampled from
 // `rate` to the device's own, so a higher rate plays shorter and higher.
 Mix_Chunk* Wavesounds::Convert(const Item& item, int rate) const {
-  if (item.Length == 0) return nullptr;
   const DeviceFormat& out = device_.Format();
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, item.Spec.format, item.Spec.channels, rate, out.Format,
                         static_cast<Uint8>(out.Channels), out.Frequency) < 0) {
     return nullptr;
   }
-  cvt.len = static_cast<int>(item.Length);
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  SDL_AudioSpec recorded{};
+  if (!LoadRecorded(item.Bytes, &recorded, &samples, &length)) return nullptr;
+  if (length == 0) {
+    SDL_FreeWAV(samples);
+    return nullptr;
+  }
+  cvt.len = static_cast<int>(length);
   cvt.buf = static_cast<Uint8*>(
       SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
+  if (cvt.buf != nullptr) std::memcpy(cvt.buf, samples, length);
+  SDL_FreeWAV(samples);
   if (cvt.buf == nullptr) return nullptr;
-  std::memcpy(cvt.buf, item.Samples, item.Length);
   if (!cvt.needed) {
     cvt.len_cvt = cvt.len;
   } else if (SDL_ConvertAudio(&cvt) != 0) {
     SDL_free(cvt.buf);
     return nullptr;
+  }
+  // The converter asks for room for its worst case (len_mult times the input, often sixteen
+  // times or more); the wave keeps only what the conversion made.
+  if (cvt.len_cvt > 0 && cvt.len_cvt < cvt.len * cvt.len_mult) {
+    if (void* fitted = SDL_realloc(cvt.buf, static_cast<std::size_t>(cvt.len_cvt))) {
+      cvt.buf = static_cast<Uint8*>(fitted);
+    }
   }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
   if (chunk == nullptr) {

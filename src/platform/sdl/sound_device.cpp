@@ -1,4 +1,4 @@
-#include "presentation/sound_device.h"
+#include "platform/sdl/sound_device.h"
 
 #include <SDL.h>
 
@@ -20,6 +20,9 @@ bool MixerDevice::Open() {
   if (!subsystem_) return false;
   open_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kDeviceBufferFrames) == 0;
   if (!open_) return false;
+  // The mixer marks a paused channel with the time the pause began, so a pause in the first
+  // millisecond after SDL started would read as no pause at all.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   int frequency = 0;
   Uint16 format = 0;
   int channels = 0;

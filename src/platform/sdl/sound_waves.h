@@ -14,11 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "presentation/sound_device.h"
+#include "platform/sdl/sound_device.h"
 
 namespace zolbrant {
 
-// One wave as it ships inside the program: a name and the bytes of a RIFF WAVE file.
+// One wave as it ships inside the program: a name and the bytes of a RIFF WAVE file, which
+// stay where they are for as long as the list that plays them.
 struct WaveData {
   std::string_view Name;
   std::span<const unsigned char> Bytes;
@@ -44,9 +45,10 @@ class Wavesounds {
   static constexpr int kLowestFrequency = 100;
   static constexpr int kHighestFrequency = 200000;
 
-  // Reads every wave now and converts them for the device on a thread of its own, so start-up
-  // does not wait; a start that comes first converts its wave itself. With the device closed
-  // the list still knows its items but plays nothing.
+  // Reads how every wave was recorded now and converts them for the device on a thread of its
+  // own, so start-up does not wait; a start that comes first converts its wave itself. Only
+  // the conversions are kept: a new frequency converts from the wave file again. With the
+  // device closed the list still knows its items but plays nothing.
   Wavesounds(std::span<const WaveData> waves, const MixerDevice& device);
   ~Wavesounds();
   Wavesounds(const Wavesounds&) = delete;
@@ -77,8 +79,10 @@ class Wavesounds {
     std::string Name;
     WaveFormat Recorded;
     SDL_AudioSpec Spec{};
-    Uint8* Samples = nullptr;  // as recorded, owned (SDL_FreeWAV)
-    Uint32 Length = 0;
+    // The wave file, read again whenever the wave is converted for another rate rather than
+    // kept decoded beside its conversions.
+    std::span<const unsigned char> Bytes;
+    bool Decodable = false;
     int Frequency = 0;
     // At the recorded rate, made once by whichever thread comes first.
     std::once_flag RecordedConverted;
@@ -88,6 +92,8 @@ class Wavesounds {
   };
 
   static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
+  static bool LoadRecorded(std::span<const unsigned char> bytes, SDL_AudioSpec* spec,
+                           Uint8** samples, Uint32* length);
   Mix_Chunk* ChunkAt(Item& item, int rate);
   Mix_Chunk* Convert(const Item& item, int rate) const;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/sound_player.h"
-#include "presentation/sound_streams.h"
-#include "presentation/sound_waves.h"
+#include "platform/sdl/sound_streams.h"
+#include "platform/sdl/sound_waves.h"
 
 namespace zolbrant {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "presentation/sound_mixer_player.h"
+#include "platform/sdl/sound_mixer_player.h"
 
 namespace zolbrant {
 

@@ -1,8 +1,8 @@
-#include "presentation/sound_mixer_player.h"
+#include "platform/sdl/sound_mixer_player.h"
 
 #include <utility>
 
-#include "presentation/embedded_sounds.h"
+#include "platform/sdl/embedded_sounds.h"
 
 namespace zolbrant {
 

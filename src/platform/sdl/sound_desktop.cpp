@@ -1,4 +1,4 @@
-#include "presentation/sound_desktop.h"
+#include "platform/sdl/sound_desktop.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "presentation/sound_names.h"
+#include "platform/sdl/sound_names.h"
 
 #include <algorithm>
 

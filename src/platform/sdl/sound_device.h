@@ -12,6 +12,8 @@ struct DeviceFormat {
   int Channels = 0;
 
   int FrameBytes() const { return Channels * static_cast<int>(SDL_AUDIO_BITSIZE(Format)) / 8; }
+  // The byte value of silence: 0 for signed samples, the middle for unsigned 8-bit ones.
+  Uint8 Silence() const { return SDL_AUDIO_ISSIGNED(Format) ? 0 : 0x80; }
 };
 
 // The sound device, opened once for effects, music and voices alike. A machine without one

@@ -2,7 +2,7 @@
 #include <span>
 #include <string_view>
 
-#include "presentation/embedded_file.h"
+#include "platform/embedded_file.h"
 
 namespace zolbrant {
 
