@@ -20,7 +20,7 @@
 #include "engine/game_cycle.h"
 #include "engine/game_services.h"
 #include "engine/session.h"
-#include "engine/sound_player.h"
+#include "platform/sound_player.h"
 #include "gamble/gamble.h"
 #include "persistence/common_data.h"
 #include "persistence/game_options.h"

@@ -12,7 +12,7 @@
 #include "engine/game_sounds.h"
 #include "engine/presenter.h"
 #include "engine/session.h"
-#include "engine/sound_player.h"
+#include "platform/sound_player.h"
 #include "engine/strip_generator.h"
 #include "platform/host.h"
 

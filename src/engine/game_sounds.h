@@ -3,7 +3,7 @@
 
 #include "engine/game_clock.h"
 #include "engine/session.h"
-#include "engine/sound_player.h"
+#include "platform/sound_player.h"
 
 namespace zolbrant {
 

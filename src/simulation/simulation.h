@@ -7,7 +7,7 @@
 
 #include "bonus/zolbrant_cycle.h"
 #include "engine/presenter.h"
-#include "engine/sound_player.h"
+#include "platform/sound_player.h"
 #include "platform/headless/virtual_host.h"
 
 namespace zolbrant {

@@ -5,7 +5,7 @@
 
 #include "bonus/zolbrant_cycle.h"
 #include "engine/game_services.h"
-#include "engine/sound_player.h"
+#include "platform/sound_player.h"
 #include "gui/screen_fixture.h"
 #include "platform/headless/virtual_host.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/sound_player.h"
+#include "platform/sound_player.h"
 #include "platform/sdl/sound_streams.h"
 #include "platform/sdl/sound_waves.h"
 
