@@ -31,6 +31,7 @@
 #include "platform/headless/memory_store.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/sound_desktop.h"
+#include "platform/system/posix_file_system.h"
 #include "presentation/button_bar.h"
 
 namespace {
@@ -107,7 +108,7 @@ class Tour {
 
     program_.ShowPaytable();
     Pump();
-    const SDL_Rect back = program_.ReturnButtonRect();
+    const Rect back = program_.ReturnButtonRect();
     PushClickAt(back.x + back.w / 2, back.y + back.h / 2);
     Pump();
     Report("paytable");
@@ -231,7 +232,7 @@ class Tour {
     }
   }
   void ClickMain(int x, int y) {
-    const SDL_Point at = program_.WindowPointOf(x, y);
+    const Point at = program_.WindowPointOf(x, y);
     PushClickAt(at.x, at.y);
   }
   void ClickButton(int number) {
@@ -274,9 +275,11 @@ int main(int argc, char** argv) {
   {
     std::unique_ptr<MixerSoundPlayer> sound = OpenDesktopSound(folder.string());
     MemoryStore store;
+    PosixFileSystem files;
     ProgramSetup setup;
     setup.GameFolder = folder.string();
     setup.Store = &store;
+    setup.Files = &files;
     setup.Sound = sound.get();
     setup.StartupError = [](const std::string& text, const std::string&) {
       std::fprintf(stderr, "start-up error: %s\n", text.c_str());
