@@ -31,7 +31,7 @@
 #include "platform/program_host.h"
 #include "presentation/button_bar.h"
 #include "presentation/card_gamble_screen.h"
-#include "presentation/image_list.h"
+#include "platform/sdl/image_list.h"
 #include "presentation/paytable_screen.h"
 #include "presentation/roulette_screen.h"
 #include "scores/high_scores.h"

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "presentation/picture_catalogue.h"
+
 #include "engine/game_cycle.h"
 #include "platform/sdl/startup_trace.h"
 
@@ -20,7 +22,9 @@ bool MainWindow::Open(const WindowOptions& options, std::string* error, PictureS
   canvas_ = std::make_unique<Canvas>(window_.Window(), window_.Renderer(), host_);
   canvas_->SetTopInset(window_.Mode() == WindowMode::Window ? options.TopInset : 0);
   images_ = std::make_unique<ImageList>(window_.Renderer(),
-                                        pictures ? std::move(pictures) : EmbeddedArtwork());
+                                        pictures ? std::move(pictures) : EmbeddedArtwork(),
+                                        GamePictures(), kStartScreen);
+  SetStandardFrameWidths(*images_);
   screen_ = std::make_unique<GameScreen>(session_, *canvas_, *images_);
   const ScreenMode screen = window_.Screen();
   screen_->SetScreenSize(screen.Width, screen.Height);

@@ -9,7 +9,7 @@
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/game_window.h"
 #include "presentation/game_screen.h"
-#include "presentation/image_list.h"
+#include "platform/sdl/image_list.h"
 
 namespace zolbrant {
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "platform/sdl/canvas.h"
-#include "presentation/image_list.h"
+#include "platform/sdl/image_list.h"
 
 namespace zolbrant {
 

@@ -1,5 +1,7 @@
 #include "presentation/game_screen.h"
 
+#include "presentation/picture_catalogue.h"
+
 namespace zolbrant {
 
 GameScreen::GameScreen(GameSession& session, Canvas& canvas, ImageList& images)
@@ -33,7 +35,7 @@ void GameScreen::PrepScreen() {
   context_.Layout = ComputeLayout(in);
   canvas.SetReelSurfaceSize(context_.Layout.ReelSurfaceWidth, context_.Layout.ReelSurfaceHeight);
   canvas.SetReelWindow(context_.Layout.ReelWindow);
-  context_.Images.SetStandardFrameWidths();
+  SetStandardFrameWidths(context_.Images);
 }
 
 void GameScreen::InitScreen(bool present) {

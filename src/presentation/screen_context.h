@@ -3,7 +3,7 @@
 
 #include "engine/session.h"
 #include "platform/sdl/canvas.h"
-#include "presentation/image_list.h"
+#include "platform/sdl/image_list.h"
 #include "presentation/screen_layout.h"
 
 namespace zolbrant {

@@ -2,6 +2,7 @@
 #include "gui/screen_fixture.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_translation.h"
+#include "presentation/picture_catalogue.h"
 
 namespace zolbrant::gui_test {
 namespace {
@@ -50,7 +51,8 @@ TEST_F(CanvasTest, PicturesDecodedBehindTheFirstScreenComeOutWhole) {
                                                             {"King", {135, 128}}};
   for (int lost_after : {0, 3, 7}) {
     SCOPED_TRACE(lost_after);
-    ImageList images(Surfaces().Renderer(), pictures_.Source());
+    ImageList images(Surfaces().Renderer(), pictures_.Source(), GamePictures(), kStartScreen);
+    SetStandardFrameWidths(images);
     // From the end of the list back, so lookups meet pictures the thread has not reached.
     for (int i = 0; i < lost_after; ++i) {
       const ImageItem* item = images.Find(sizes[static_cast<std::size_t>(i)].first);
@@ -92,12 +94,15 @@ TEST_F(CanvasTest, AScreensPicturesGoWhenAnotherScreensAreLookedUpAndComeBackWho
       {"paytable", SolidPng(80, 60, red)},
       {"hsback", SolidPng(40, 30, blue)},
       {"gamebg", SolidPng(20, 20, green)}};
-  ImageList images(Surfaces().Renderer(),
-                   [&pngs](std::string_view name) -> std::span<const std::uint8_t> {
-                     auto it = pngs.find(Lower(std::string(name)));
-                     if (it == pngs.end()) return {};
-                     return it->second;
-                   });
+  ImageList images(
+      Surfaces().Renderer(),
+      [&pngs](std::string_view name) -> std::span<const std::uint8_t> {
+        auto it = pngs.find(Lower(std::string(name)));
+        if (it == pngs.end()) return {};
+        return it->second;
+      },
+      GamePictures(), kStartScreen);
+  SetStandardFrameWidths(images);
   const ImageItem* game = images.Find("GameBG");
   const ImageItem* paytable = images.Find("Paytable");
   ASSERT_NE(game, nullptr);
@@ -134,16 +139,19 @@ TEST_F(CanvasTest, TheCardPicturesAreCutAtTheWidthsTheGameSetsWhateverTheyStore)
     SDL_FreeSurface(s);
     return png;
   }();
-  ImageList images(Surfaces().Renderer(),
-                   [](std::string_view name) -> std::span<const std::uint8_t> {
-                     if (Lower(std::string(name)) == "drb") return cards;
-                     return {};
-                   });
+  ImageList images(
+      Surfaces().Renderer(),
+      [](std::string_view name) -> std::span<const std::uint8_t> {
+        if (Lower(std::string(name)) == "drb") return cards;
+        return {};
+      },
+      GamePictures(), kStartScreen);
+  SetStandardFrameWidths(images);
   ASSERT_NE(images.Find("drb"), nullptr);
   EXPECT_EQ(images.Find("DRB")->FrameCount(), 9) << "45 wide after the standard widths";
   images.SetFrameWidth("DRB", 60);
   EXPECT_EQ(images.Find("DRB")->FrameCount(), 7);
-  images.SetStandardFrameWidths();
+  SetStandardFrameWidths(images);
   EXPECT_EQ(images.Find("DRB")->FrameW(), 45);
 }
 

@@ -1,4 +1,4 @@
-#include "presentation/image_list.h"
+#include "platform/sdl/image_list.h"
 
 #include <SDL_image.h>
 
@@ -8,50 +8,10 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/symbols.h"
 #include "platform/sdl/freed_memory.h"
-#include "presentation/artwork.h"
 
 namespace zolbrant {
 namespace {
-
-struct PictureSpec {
-  std::string_view name;
-  int frame_width;
-  int frame_height;
-  bool black_is_clear;
-  // The screen shown now and then that alone draws the picture; empty for pictures the game
-  // screen and the window draw all the time.
-  std::string_view screen = {};
-};
-
-// Pictures found by name, with the frame layout stored with them.
-constexpr std::array<PictureSpec, 17> kNamedPictures = {{
-    {"RS", 0, 0, false},
-    {"GameBG", 0, 0, false},
-    {"Main Background", 0, 0, false},
-    {"Menuscreen", 0, 0, false, "menu"},
-    {"Buttons", 800, 90, false},
-    {"Paytable", 0, 0, false, "paytable"},
-    {"HSBack", 0, 0, false, "top ten"},
-    {"IHS", 0, 0, false},
-    {"DRB", 60, 60, false},
-    {"RChip", 0, 0, false, "roulette"},
-    {"RTBackNew", 0, 0, false, "roulette"},
-    {"RTWheelNew", 295, 275, false, "roulette"},
-    {"RTRedblackNew", 0, 0, false, "roulette"},
-    {"RTSelector", 0, 0, false, "roulette"},
-    {"RTNewRedblack", 0, 0, false, "roulette"},
-    {"Flower feature", 400, 600, false, "feature"},
-    {"LargeSundisk", 0, 0, true, "feature"},
-}};
-
-// The start screen's picture is decoded ahead with the game screen's; the other screens' are
-// decoded when they are first shown.
-constexpr std::string_view kStartScreen = "menu";
-
-constexpr int kSymbolFrameWidth = 135;
-constexpr int kSymbolFrameHeight = 128;
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -97,39 +57,23 @@ ImageList::DecodedPicture ImageList::DecodePicture(const PictureSource& source,
   return {pixels, !keyed && FullyOpaque(pixels)};
 }
 
-PictureSource EmbeddedArtwork() {
-  return [](std::string_view name) -> std::span<const std::uint8_t> {
-    const EmbeddedPicture* picture = FindEmbeddedPicture(name);
-    if (picture == nullptr) return {};
-    return {reinterpret_cast<const std::uint8_t*>(picture->Data), picture->Size};
-  };
-}
-
-ImageList::ImageList(SDL_Renderer* renderer, PictureSource source)
+ImageList::ImageList(SDL_Renderer* renderer, PictureSource source,
+                     std::vector<PictureSpec> catalogue, std::string_view start_screen)
     : renderer_(renderer), source_(std::move(source)) {
-  // Symbols 1..14 by id; 0 has no picture.
-  for (int id = 1; id <= kSymbolCount; ++id) {
+  for (const PictureSpec& spec : catalogue) {
     auto entry = std::make_unique<Entry>();
-    entry->item.Name = std::string(kSymbolPictureNames[static_cast<std::size_t>(id)]);
-    entry->item.FrameWidth = kSymbolFrameWidth;
-    entry->item.FrameHeight = kSymbolFrameHeight;
-    entry->index = id;
+    entry->item.Name = std::string(spec.Name);
+    entry->item.FrameWidth = spec.FrameWidth;
+    entry->item.FrameHeight = spec.FrameHeight;
+    entry->index = spec.Index;
+    entry->black_is_clear = spec.BlackIsClear;
+    entry->screen = spec.Screen;
     entries_.push_back(std::move(entry));
   }
-  for (const PictureSpec& spec : kNamedPictures) {
-    auto entry = std::make_unique<Entry>();
-    entry->item.Name = std::string(spec.name);
-    entry->item.FrameWidth = spec.frame_width;
-    entry->item.FrameHeight = spec.frame_height;
-    entry->black_is_clear = spec.black_is_clear;
-    entry->screen = spec.screen;
-    entries_.push_back(std::move(entry));
-  }
-  SetStandardFrameWidths();
   // The thread sees only these entries: Add appends to the list while it runs.
   std::vector<Entry*> listed;
   for (const auto& entry : entries_) {
-    if (entry->screen.empty() || entry->screen == kStartScreen) listed.push_back(entry.get());
+    if (entry->screen.empty() || entry->screen == start_screen) listed.push_back(entry.get());
   }
   decoder_ = std::thread([this, listed = std::move(listed)] {
     for (Entry* entry : listed) {
@@ -241,13 +185,6 @@ const ImageItem* ImageList::Add(std::string_view name, int frame_width, int fram
   if (!Load(*entry)) return nullptr;
   entries_.push_back(std::move(entry));
   return &entries_.back()->item;
-}
-
-void ImageList::SetStandardFrameWidths() {
-  SetFrameWidth("Scatter", 135);
-  SetFrameWidth("Wildcard", 135);
-  SetFrameWidth("RTWheelNew", 295);
-  SetFrameWidth("DRB", 45);
 }
 
 void ImageList::SetFrameWidth(std::string_view name, int width) {

@@ -12,16 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/pictures.h"
 #include "platform/sdl/image_item.h"
 
 namespace zolbrant {
-
-// Where pictures come from: the encoded picture (PNG) stored under a name, or an empty span
-// when there is none. The program passes the embedded artwork; tests may pass their own.
-using PictureSource = std::function<std::span<const std::uint8_t>(std::string_view name)>;
-
-// The pictures compiled into the program.
-PictureSource EmbeddedArtwork();
 
 // Every picture the game draws, loaded once into the renderer. Symbols are found by their id
 // (the picture's index), everything else by name, ignoring case. A picture that is missing or
@@ -38,7 +32,10 @@ PictureSource EmbeddedArtwork();
 // looked up earlier may have lost its texture since: look pictures up when drawing them.
 class ImageList {
  public:
-  ImageList(SDL_Renderer* renderer, PictureSource source);
+  // The pictures of `catalogue`, from `source`. The start screen's pictures are decoded ahead
+  // with those drawn all the time.
+  ImageList(SDL_Renderer* renderer, PictureSource source, std::vector<PictureSpec> catalogue,
+            std::string_view start_screen);
   ~ImageList();
   ImageList(const ImageList&) = delete;
   ImageList& operator=(const ImageList&) = delete;
@@ -51,10 +48,8 @@ class ImageList {
   // of the given size (0: the whole picture). Returns null when the source has no such picture.
   const ImageItem* Add(std::string_view name, int frame_width = 0, int frame_height = 0);
 
-  // The frame widths the game relies on whatever the stored pictures say: Scatter and
-  // Wildcard 135, the roulette wheel 295 and the card symbols 45.
-  void SetStandardFrameWidths();
-  // The card gamble draws its card symbols 60 wide and sets that before it draws.
+  // Sets the frame width whatever the stored picture says (the card gamble draws its card
+  // symbols 60 wide and sets that before it draws).
   void SetFrameWidth(std::string_view name, int width);
 
   // The renderer lost its textures: decode every picture again.
