@@ -96,6 +96,8 @@ class GameProgram final : public GameCommands {
   // Credits the waiting win and saves the profile; each step on its own.
   void FormClose();
   bool QuitsAfterFirstFrame() const { return setup_.QuitAfterFirstFrame; }
+  // Who is told of each game's milestones from now on (see ProgramSetup::GameWatcher).
+  void WatchGames(GameServices* watcher) { setup_.GameWatcher = watcher; }
 
   // Every event of the window.
   void HandleEvent(const InputEvent& event);

@@ -21,30 +21,6 @@ namespace {
 // The keyed store of a replay, in its game folder rather than in the player's own data folder.
 constexpr char kReplayStoreName[] = "keyed-store.sqlite";
 
-// The ledger joins once the program exists; the program is told about its watcher first.
-class LateWatcher final : public GameServices {
- public:
-  void Attach(GameServices* target) { target_ = target; }
-  void PaidGameStarting() override { Tell(&GameServices::PaidGameStarting); }
-  void PaidGameEnded() override { Tell(&GameServices::PaidGameEnded); }
-  void FreeGamesStarting() override { Tell(&GameServices::FreeGamesStarting); }
-  void FreeGamesEnded() override { Tell(&GameServices::FreeGamesEnded); }
-  void FlowerBonusStarting() override { Tell(&GameServices::FlowerBonusStarting); }
-  void BetTaken(double bet) override { Tell(&GameServices::BetTaken, bet); }
-  void FreeGamesAwarded(int count) override { Tell(&GameServices::FreeGamesAwarded, count); }
-  void FreeGamePlayed() override { Tell(&GameServices::FreeGamePlayed); }
-  void WinGambled(GambleKind kind, double stake, double result) override {
-    Tell(&GameServices::WinGambled, kind, stake, result);
-  }
-
- private:
-  template <typename... Params, typename... Args>
-  void Tell(void (GameServices::*milestone)(Params...), Args... args) {
-    if (target_ != nullptr) (target_->*milestone)(args...);
-  }
-  GameServices* target_ = nullptr;
-};
-
 bool ReadScript(const std::string& path, std::vector<ReplayStep>& steps, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -110,7 +86,6 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   // A replay is made again at will: its store need not survive a power cut.
   SqliteStore store(options.DataFolder + "/" + kReplayStoreName, SqliteStore::Sync::CrashSafe);
   PosixFileSystem files(FileSync::CrashSafe);
-  LateWatcher watcher;
   VirtualClock clock(LocalTime{options.Year, options.Month, options.Day, 12, 0, 0}, options.Seed);
   DesktopHost host(clock);
 
@@ -119,7 +94,6 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   setup.GameFolder = options.DataFolder;
   setup.Store = &store;
   setup.Files = &files;
-  setup.GameWatcher = &watcher;
   setup.FixedTextFormat = true;
   setup.ProgramPath = "zolbrant";
   setup.Closing = [&open_ledger] {
@@ -166,7 +140,8 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
     program.ShowStartScreen();
   } catch (const QuitRequested&) {
   }
-  watcher.Attach(&ledger);
+  // The ledger needs the program's session, so it joins once the program exists.
+  program.WatchGames(&ledger);
   ledger.Open();
   open_ledger = &ledger;
   clock.SetDriver(VirtualClock::Driver{[&player] { player.OnPump(); },
