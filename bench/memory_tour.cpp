@@ -29,7 +29,9 @@
 #include "app/game_manager_window.h"
 #include "app/game_program.h"
 #include "platform/headless/memory_store.h"
+#include "platform/headless/offline_http_client.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/game_window.h"
 #include "platform/sdl/sound_desktop.h"
 #include "platform/system/posix_file_system.h"
 #include "presentation/button_bar.h"
@@ -85,7 +87,8 @@ void Report(const char* step) {
 
 class Tour {
  public:
-  Tour(GameProgram& program, MixerSoundPlayer& sound) : program_(program), sound_(sound) {}
+  Tour(GameProgram& program, SdlGameWindow& window, MixerSoundPlayer& sound)
+      : program_(program), window_(window), sound_(sound) {}
 
   void Run(int spins) {
     Pump();
@@ -205,7 +208,7 @@ class Tour {
     if (program_.Boxes().Current()) PushKey(SDLK_RETURN);
   }
 
-  Uint32 WindowId() { return SDL_GetWindowID(program_.Window().Window().Window()); }
+  Uint32 WindowId() { return SDL_GetWindowID(window_.Window()); }
 
   void PushClickAt(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -242,6 +245,7 @@ class Tour {
   }
 
   GameProgram& program_;
+  SdlGameWindow& window_;
   MixerSoundPlayer& sound_;
 };
 
@@ -285,6 +289,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "start-up error: %s\n", text.c_str());
     };
     DesktopHost host;
+    SdlGameWindow window;
+    setup.Window = &window;
+    OfflineHttpClient http(
+        [&host](std::function<void()> work) { host.PostFromAnyThread(std::move(work)); });
+    setup.Http = &http;
     {
       GameProgram program(host, std::move(setup));
       if (!program.FormCreate()) {
@@ -293,7 +302,7 @@ int main(int argc, char** argv) {
         program.Window().Surfaces().SetPaced(false);
         program.ShowStartScreen();
         Report("start screen");
-        Tour(program, *sound).Run(spins);
+        Tour(program, window, *sound).Run(spins);
         // The figures the limit is about: the game running, every screen visited.
         std::printf("VmHWM %.1f MB\nVmRSS %.1f MB\n", StatusKb("VmHWM") / 1024.0,
                     StatusKb("VmRSS") / 1024.0);

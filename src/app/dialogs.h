@@ -5,7 +5,6 @@
 
 #include "app/imgui_layer.h"
 #include "platform/dialogs.h"
-#include "platform/sdl/startup_error.h"
 
 namespace zolbrant {
 

@@ -37,7 +37,7 @@ void GameProgram::FormClose() {
                                    // The window is closing: a failed last save is told in a
                                    // box of its own.
                                    for (const std::string& text : profile_->TakeNotices()) {
-                                     ShowStartupError(text, ApplicationTitle(session_));
+                                     ShowErrorOutsideWindow(text, ApplicationTitle(session_));
                                    }
                                    host_.PumpMessages(false);
                                  },

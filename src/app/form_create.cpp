@@ -16,8 +16,8 @@
 #include "engine/text_format.h"
 #include "persistence/game_definition.h"
 #include "platform/instance_guard.h"
-#include "platform/sdl/startup_trace.h"
 #include "platform/system/openssl_digest.h"
+#include "platform/system/startup_trace.h"
 #include "platform/system/user_locale.h"
 #include "scores/best_wins.h"
 #include "scores/ranking_config.h"
@@ -100,20 +100,13 @@ std::string OperatorSwitch(const GameSession& session) {
 
 bool GameProgram::FormCreate() {
   started_ms_ = host_.NowMs();
-  const auto startup_error = [this](const std::string& text, const std::string& caption) {
-    if (setup_.StartupError) {
-      setup_.StartupError(text, caption);
-    } else {
-      ShowStartupError(text, caption);
-    }
-  };
   SetTextFormat(setup_.FixedTextFormat ? TextFormat{} : UserLocaleTextFormat());
 
   // 1. The machine-wide settings; they decide whether the display is switched.
   store_ = setup_.Store;
   files_ = setup_.Files;
   common_ = std::make_unique<TCommonData>(*store_);
-  const ScreenMode screen = GetCurrentScreenSettings(0);
+  const ScreenMode screen = setup_.Window->Screen();
   TraceStartup("settings-read");
 
   // 2 - 5. The session's defaults (the meters, bet, flags and options start at theirs).
@@ -131,10 +124,10 @@ bool GameProgram::FormCreate() {
     case GameDefLoad::Loaded:
       break;
     case GameDefLoad::FolderMissing:
-      startup_error(GameFolderMissingMessage(session_.GameFolder), kEarlyTitle);
+      ShowErrorOutsideWindow(GameFolderMissingMessage(session_.GameFolder), kEarlyTitle);
       return false;
     case GameDefLoad::Damaged:
-      startup_error(kGameDefDamagedMessage, kEarlyTitle);
+      ShowErrorOutsideWindow(kGameDefDamagedMessage, kEarlyTitle);
       return false;
   }
 
@@ -161,13 +154,13 @@ bool GameProgram::FormCreate() {
   TraceStartup("profile-loaded");
   // 12. A profile that cannot be trusted ends the start.
   if (!profile_loaded) {
-    startup_error(profile_->StartupError(), ApplicationTitle(session_));
+    ShowErrorOutsideWindow(profile_->StartupError(), ApplicationTitle(session_));
     return false;
   }
 
   // The window, in the mode the settings and the profile ask for (10: its title).
   imgui_ = std::make_unique<ImGuiLayer>();
-  window_ = std::make_unique<MainWindow>(session_, host_);
+  window_ = std::make_unique<MainWindow>(session_, host_, *setup_.Window);
   WindowOptions options;
   options.Title = ApplicationTitle(session_);
   options.ForceFullScreen = common_->ForceFullScreen;
@@ -176,11 +169,12 @@ bool GameProgram::FormCreate() {
   options.TopInset = imgui_->MenuBarHeight();
   std::string error;
   if (!window_->Open(options, &error, setup_.Pictures)) {
-    startup_error("The game window cannot be opened: " + error, ApplicationTitle(session_));
+    ShowErrorOutsideWindow("The game window cannot be opened: " + error,
+                           ApplicationTitle(session_));
     return false;
   }
   TraceStartup("window-opened");
-  imgui_->Attach(window_->Surfaces(), host_);
+  imgui_->Attach(window_->Surfaces(), host_, setup_.Window->MakePanelRenderer());
   modal_hooks_ =
       ImGuiLayer::ModalHooks{[this] { host_.RequestQuit(); },
                              [this](const InputEvent& event) { HandleWindowEvent(event); }};

@@ -15,7 +15,7 @@
 #include "engine/reels.h"
 #include "engine/sound_cues.h"
 #include "platform/instance_guard.h"
-#include "platform/sdl/startup_trace.h"
+#include "platform/system/startup_trace.h"
 #include "scores/best_wins.h"
 
 namespace zolbrant {
@@ -32,13 +32,14 @@ GameProgram::GameProgram(ProgramHost& host, ProgramSetup setup)
   // The platform's services come from the caller; the program makes none of its own.
   if (setup_.Store == nullptr) throw std::invalid_argument("the game needs its keyed store");
   if (setup_.Files == nullptr) throw std::invalid_argument("the game needs its file system");
+  if (setup_.Window == nullptr) throw std::invalid_argument("the game needs its window");
+  if (setup_.Http == nullptr) throw std::invalid_argument("the game needs its network line");
 }
 
 GameProgram::~GameProgram() {
   StopBringToFrontWatch();
-  // A submission still out is dropped with its client.
+  // A submission still out is dropped with the sender.
   sender_.reset();
-  http_.reset();
   if (imgui_ && new_best_panel_ != 0) imgui_->RemovePanel(new_best_panel_);
   if (imgui_ && return_button_ != 0) imgui_->RemovePanel(return_button_);
   // The parts that draw go before the window they draw on.
@@ -334,17 +335,26 @@ void GameProgram::ToggleFullScreen() {
   RedrawMainScreen();
 }
 
+void GameProgram::ShowErrorOutsideWindow(const std::string& text, const std::string& caption) {
+  if (setup_.StartupError) {
+    setup_.StartupError(text, caption);
+  } else {
+    setup_.Window->ShowErrorBox(text, caption);
+  }
+}
+
 void GameProgram::GameHelp() {
   const std::string page = HelpPagePath(session_.GameFolder);
-  if (setup_.OpenHelpPage) {
-    setup_.OpenHelpPage(page);
-    return;
-  }
-  // The answer comes from the opener's thread; the box is shown on this one.
-  OpenLocalPage(page, [this] {
+  // The answer may come from the opener's thread; the box is shown on this one.
+  auto not_shown = [this] {
     host_.PostFromAnyThread(
         [this] { ShowInformation(HelpNotShownMessage(HelpPagePath(session_.GameFolder))); });
-  });
+  };
+  if (setup_.OpenHelpPage) {
+    setup_.OpenHelpPage(page, std::move(not_shown));
+  } else {
+    not_shown();
+  }
 }
 
 void GameProgram::StopReels() {

@@ -25,10 +25,11 @@
 #include "persistence/game_options.h"
 #include "persistence/profile.h"
 #include "platform/files.h"
+#include "platform/game_window.h"
 #include "platform/http.h"
+#include "platform/image_list.h"
 #include "platform/keyed_store.h"
 #include "platform/program_host.h"
-#include "platform/sdl/image_list.h"
 #include "platform/sound_player.h"
 #include "presentation/button_bar.h"
 #include "presentation/card_gamble_screen.h"
@@ -59,6 +60,8 @@ struct ProgramSetup {
   bool QuitAfterFirstFrame = false;  // start, show the first screen, then close as the player would
   KeyedStore* Store = nullptr;       // the machine-wide store, which the caller keeps
   FileSystem* Files = nullptr;       // the game folder's files, which the caller keeps
+  GameWindow* Window = nullptr;      // the window the game shows in, which the caller keeps
+  HttpClient* Http = nullptr;        // the score server's line, which the caller keeps
   PictureSource Pictures;            // null: the pictures built into the program
   SoundPlayer* Sound = nullptr;      // null: silence
   // Called once when the game starts to close, before its last saves.
@@ -71,9 +74,10 @@ struct ProgramSetup {
   // The program's path the profile records; empty: where this program runs from (a replay
   // names a fixed one, so that its files do not depend on where it was built).
   std::string ProgramPath;
-  // Shows the help page; null: the desktop's browser.
-  std::function<void(const std::string& path)> OpenHelpPage;
-  // Shows an error from before the window exists; null: the system's message box.
+  // Shows a help page; `not_shown` runs, on any thread, when nothing could show it. Null: no
+  // browser, which the player is told when asking for help.
+  std::function<void(const std::string& path, std::function<void()> not_shown)> OpenHelpPage;
+  // Shows an error from before the window exists; null: the window's own error box.
   std::function<void(const std::string& text, const std::string& caption)> StartupError;
 };
 
@@ -188,6 +192,8 @@ class GameProgram final : public GameCommands {
   // A click on the reel window, in reel-surface pixels.
   void ReelWindowClick(Point reel);
   void ShowInformation(const std::string& text);
+  // An error told outside the game window: before it exists, or as it closes.
+  void ShowErrorOutsideWindow(const std::string& text, const std::string& caption);
   void HandleMouseDown(const InputEvent& button);
   void HandleWindowEvent(const InputEvent& event);
   void BringToFront();
@@ -233,7 +239,6 @@ class GameProgram final : public GameCommands {
   std::unique_ptr<Digest> digest_;
   std::unique_ptr<THighScores> high_scores_;
   // Score sending: replies come back through the poster, so it outlives the client.
-  std::unique_ptr<HttpClient> http_;
   std::unique_ptr<RankingAccount> account_;
   std::unique_ptr<ScoreSender> sender_;
   int new_best_panel_ = 0;

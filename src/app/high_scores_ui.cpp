@@ -7,7 +7,6 @@
 #include "app/caption.h"
 #include "app/game_program.h"
 #include "app/top_ten_screen.h"
-#include "platform/system/curl_http_client.h"
 #include "platform/system/machine_identity.h"
 
 namespace zolbrant {
@@ -21,8 +20,6 @@ constexpr int kNewBestMargin = 4;
 
 void GameProgram::CreateScoreSending() {
   if (!high_scores_ || !digest_) return;
-  http_ = std::make_unique<CurlHttpClient>(
-      [this](std::function<void()> work) { host_.PostFromAnyThread(std::move(work)); });
   account_ = std::make_unique<RankingAccount>(*store_, [] {
     std::random_device device;
     return static_cast<std::int32_t>(1000 + device() % 9000);
@@ -43,8 +40,8 @@ void GameProgram::CreateScoreSending() {
   };
   hooks.Wait = [this](int ms) { cycle_->clock().ForceWait(ms); };
   hooks.Identity = [] { return SubmissionIdentity{"", MachineId(), ComputerName(), 0}; };
-  sender_ = std::make_unique<ScoreSender>(session_, *high_scores_, *account_, *http_, *dialogs_,
-                                          *digest_, std::move(hooks));
+  sender_ = std::make_unique<ScoreSender>(session_, *high_scores_, *account_, *setup_.Http,
+                                          *dialogs_, *digest_, std::move(hooks));
   new_best_panel_ = imgui_->AddPanel(
       ImGuiLayer::Panel{[this] { return window_->NewBestShown() || !ScoreSendingEnabled(); },
                         [this] { BuildNewBestPanel(); }});

@@ -1,15 +1,14 @@
 #include "app/imgui_layer.h"
 
 #include <imgui.h>
-#include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <string>
 
-#include "platform/sdl/canvas.h"
-#include "platform/sdl/fonts.h"
+#include "platform/canvas.h"
+#include "platform/system/font_files.h"
 
 namespace zolbrant {
 namespace {
@@ -103,7 +102,7 @@ ImGuiLayer::ImGuiLayer() {
   ApplyTempleStyle();
   bool bold = false;
   bool italic = false;
-  const std::string font = FontCache::FontFile("Verdana", false, false, &bold, &italic);
+  const std::string font = FindFontFile("Verdana", false, false, &bold, &italic);
   if (font.empty() || io.Fonts->AddFontFromFileTTF(font.c_str(), font_size_) == nullptr) {
     io.Fonts->AddFontDefault();
     font_size_ = 13.0F;
@@ -112,15 +111,17 @@ ImGuiLayer::ImGuiLayer() {
 
 ImGuiLayer::~ImGuiLayer() {
   if (canvas_ != nullptr) canvas_->RemoveOverlay(overlay_);
-  if (renderer_ready_) ImGui_ImplSDLRenderer_Shutdown();
+  // The renderer's objects belong to the context: gone before it.
+  renderer_.reset();
   ImGui::DestroyContext();
 }
 
-void ImGuiLayer::Attach(Canvas& canvas, const Host& clock) {
+void ImGuiLayer::Attach(Canvas& canvas, const Host& clock,
+                        std::unique_ptr<PanelRenderer> renderer) {
   if (canvas_ != nullptr) return;
   canvas_ = &canvas;
   clock_ = &clock;
-  renderer_ready_ = ImGui_ImplSDLRenderer_Init(canvas.Renderer());
+  renderer_ = std::move(renderer);
   overlay_ = canvas.AddOverlay([this](Canvas&) { Frame(); });
   last_frame_ms_ = clock.NowMs();
 }
@@ -150,7 +151,7 @@ bool ImGuiLayer::OverPanels(float x, float y) const {
 }
 
 void ImGuiLayer::Frame() {
-  if (in_frame_ || !renderer_ready_) return;
+  if (in_frame_) return;
   // Without a picture a frame only matters for the input it takes (and to a box waiting for
   // an answer); the thousands of frames of a replayed spin skip it.
   if (!canvas_->Drawing() && !input_since_frame_ && modal_depth_ == 0) return;
@@ -170,7 +171,14 @@ void ImGuiLayer::Frame() {
   io.DeltaTime = static_cast<float>(std::clamp(elapsed, 1e-3, 0.25));
   last_frame_ms_ = now;
 
-  ImGui_ImplSDLRenderer_NewFrame();
+  if (renderer_) renderer_->NewFrame();
+  // Without a renderer nobody made the font picture, which ImGui needs to lay text out.
+  if (!io.Fonts->IsBuilt()) {
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+  }
   ImGui::NewFrame();
   // A copy: a panel may add or remove panels.
   const std::vector<PanelEntry> panels = panels_;
@@ -178,7 +186,7 @@ void ImGuiLayer::Frame() {
     if (!entry.panel.Visible || entry.panel.Visible()) entry.panel.Build();
   }
   ImGui::Render();
-  if (canvas_->Drawing()) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  if (renderer_ && canvas_->Drawing()) renderer_->Render();
 
   wants_mouse_ = io.WantCaptureMouse;
   wants_keyboard_ = io.WantCaptureKeyboard;
@@ -286,7 +294,7 @@ bool ImGuiLayer::Feed(const InputEvent& event) {
       return false;
     case InputEvent::Kind::DeviceLost:
       // The font picture went with the device; the next frame makes it again.
-      if (renderer_ready_) ImGui_ImplSDLRenderer_DestroyDeviceObjects();
+      if (renderer_) renderer_->DeviceLost();
       return false;
     default:
       return false;

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "platform/game_window.h"
 #include "platform/input_event.h"
 #include "platform/program_host.h"
 
@@ -35,8 +37,9 @@ class ImGuiLayer {
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-  // Starts drawing on the canvas's renderer as its last overlay; ImGui's time is the host's.
-  void Attach(Canvas& canvas, const Host& clock);
+  // Starts building frames as the canvas's last overlay, drawn by `renderer` (null: built for
+  // their input, never drawn); ImGui's time is the host's.
+  void Attach(Canvas& canvas, const Host& clock, std::unique_ptr<PanelRenderer> renderer);
 
   int AddPanel(Panel panel);
   void RemovePanel(int handle);
@@ -68,7 +71,7 @@ class ImGuiLayer {
 
   Canvas* canvas_ = nullptr;
   int overlay_ = 0;
-  bool renderer_ready_ = false;
+  std::unique_ptr<PanelRenderer> renderer_;
   float font_size_ = 15.0F;
   struct PanelEntry {
     int handle;

@@ -15,11 +15,15 @@
 #include "app/game_program.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/game_window.h"
 #include "platform/sdl/sound_desktop.h"
-#include "platform/sdl/startup_trace.h"
+#include "platform/sdl/startup_error.h"
+#include "platform/system/curl_http_client.h"
+#include "platform/system/desktop_browser.h"
 #include "platform/system/folder_lock.h"
 #include "platform/system/posix_file_system.h"
 #include "platform/system/sqlite_store.h"
+#include "platform/system/startup_trace.h"
 
 namespace {
 
@@ -137,6 +141,9 @@ int main(int argc, char** argv) {
   setup.ThirtyTwoBit = command_line.ThirtyTwoBit;
   setup.QuitAfterFirstFrame = command_line.QuitAfterFirstFrame;
   setup.Files = &files;
+  setup.OpenHelpPage = [](const std::string& page, std::function<void()> not_shown) {
+    OpenLocalPage(page, std::move(not_shown));
+  };
   // Once this game is closing, a new start gets past the single-instance check and waits on
   // the folder locks until the saves are done, instead of finding a game that is going away.
   setup.Closing = [&guard] { guard.reset(); };
@@ -145,6 +152,11 @@ int main(int argc, char** argv) {
   setup.Sound = sound.get();
   TraceStartup("sound-opened");
   DesktopHost host;
+  SdlGameWindow window;
+  setup.Window = &window;
+  CurlHttpClient http(
+      [&host](std::function<void()> work) { host.PostFromAnyThread(std::move(work)); });
+  setup.Http = &http;
   const int status = RunGameProgram(host, std::move(setup));
   sound.reset();
   IMG_Quit();

@@ -3,14 +3,15 @@
 #include "presentation/picture_catalogue.h"
 
 #include "engine/game_cycle.h"
-#include "platform/sdl/startup_trace.h"
+#include "platform/system/startup_trace.h"
 
 namespace zolbrant {
 
-MainWindow::MainWindow(GameSession& session, ProgramHost& host) : session_(session), host_(host) {}
+MainWindow::MainWindow(GameSession& session, ProgramHost& host, GameWindow& window)
+    : session_(session), host_(host), window_(window) {}
 
 MainWindow::~MainWindow() {
-  // The screen draws on the canvas and the canvas on the window's renderer: undo in that order.
+  // The screen draws on the canvas and the canvas on the window: undo in that order.
   screen_.reset();
   images_.reset();
   canvas_.reset();
@@ -19,11 +20,10 @@ MainWindow::~MainWindow() {
 bool MainWindow::Open(const WindowOptions& options, std::string* error, PictureSource pictures) {
   if (!window_.Open(options, error)) return false;
   TraceStartup("renderer-created");
-  canvas_ = std::make_unique<Canvas>(window_.Window(), window_.Renderer(), host_);
+  canvas_ = window_.MakeCanvas(host_);
   canvas_->SetTopInset(window_.Mode() == WindowMode::Window ? options.TopInset : 0);
-  images_ = std::make_unique<ImageList>(window_.Renderer(),
-                                        pictures ? std::move(pictures) : EmbeddedArtwork(),
-                                        GamePictures(), kStartScreen);
+  images_ = window_.MakeImageList(pictures ? std::move(pictures) : EmbeddedArtwork(),
+                                  GamePictures(), kStartScreen);
   SetStandardFrameWidths(*images_);
   screen_ = std::make_unique<GameScreen>(session_, *canvas_, *images_);
   const ScreenMode screen = window_.Screen();

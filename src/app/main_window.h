@@ -4,18 +4,18 @@
 
 #include "engine/presenter.h"
 #include "engine/session.h"
+#include "platform/canvas.h"
+#include "platform/game_window.h"
+#include "platform/image_list.h"
 #include "platform/input_event.h"
 #include "platform/program_host.h"
-#include "platform/sdl/canvas.h"
-#include "platform/sdl/game_window.h"
 #include "presentation/game_screen.h"
-#include "platform/sdl/image_list.h"
 
 namespace zolbrant {
 
 class GameCycle;
 
-// The main game window: the SDL window and its renderer, the two surfaces, the picture list
+// The main game window: the platform's window, the two surfaces, the picture list
 // and the game screen drawn on them, and what window events do to them (resize, exposure,
 // re-activation, lost surfaces). It is the game cycle's presenter: drawing requests go to the
 // game screen, window requests (caption, taskbar) are answered here.
@@ -26,7 +26,8 @@ class GameCycle;
 // window events on to HandleEvent, and reserve a menu bar with Canvas::SetTopInset.
 class MainWindow final : public GamePresenter {
  public:
-  MainWindow(GameSession& session, ProgramHost& host);
+  // Shows the game in `window`, which the caller keeps and which outlives this.
+  MainWindow(GameSession& session, ProgramHost& host, GameWindow& window);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -97,7 +98,7 @@ class MainWindow final : public GamePresenter {
 
   GameSession& session_;
   ProgramHost& host_;
-  GameWindow window_;
+  GameWindow& window_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<ImageList> images_;
   std::unique_ptr<GameScreen> screen_;

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/sdl/canvas.h"
-#include "platform/sdl/image_list.h"
+#include "platform/canvas.h"
+#include "platform/image_list.h"
 
 namespace zolbrant {
 

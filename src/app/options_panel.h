@@ -9,7 +9,7 @@
 #include "app/control_spots.h"
 #include "app/imgui_layer.h"
 #include "persistence/game_options.h"
-#include "platform/sdl/canvas.h"
+#include "platform/canvas.h"
 
 namespace zolbrant {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/sdl/canvas.h"
-#include "platform/sdl/image_list.h"
+#include "platform/canvas.h"
+#include "platform/image_list.h"
 #include "scores/high_scores.h"
 
 namespace zolbrant {

@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image_list.h"
 #include "platform/pictures.h"
-#include "platform/sdl/image_list.h"
 
 namespace zolbrant {
 

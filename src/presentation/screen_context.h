@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/session.h"
-#include "platform/sdl/canvas.h"
-#include "platform/sdl/image_list.h"
+#include "platform/canvas.h"
+#include "platform/image_list.h"
 #include "presentation/screen_layout.h"
 
 namespace zolbrant {

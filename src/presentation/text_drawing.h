@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/sdl/canvas.h"
+#include "platform/canvas.h"
 
 namespace zolbrant {
 

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/game_program.h"
+#include "platform/headless/offline_http_client.h"
+#include "platform/sdl/game_window.h"
 #include "platform/sdl/input_injection.h"
 #include "platform/sdl/virtual_clock.h"
 #include "platform/system/posix_file_system.h"
@@ -88,18 +90,23 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   PosixFileSystem files(FileSync::CrashSafe);
   VirtualClock clock(LocalTime{options.Year, options.Month, options.Day, 12, 0, 0}, options.Seed);
   DesktopHost host(clock);
+  SdlGameWindow window;
+  OfflineHttpClient http(
+      [&host](std::function<void()> work) { host.PostFromAnyThread(std::move(work)); });
 
   MoneyLedger* open_ledger = nullptr;
   ProgramSetup setup;
   setup.GameFolder = options.DataFolder;
   setup.Store = &store;
   setup.Files = &files;
+  setup.Window = &window;
+  setup.Http = &http;
   setup.FixedTextFormat = true;
   setup.ProgramPath = "zolbrant";
   setup.Closing = [&open_ledger] {
     if (open_ledger != nullptr) open_ledger->Closing();
   };
-  setup.OpenHelpPage = [](const std::string&) {};
+  setup.OpenHelpPage = [](const std::string&, const std::function<void()>&) {};
   setup.StartupError = [&result](const std::string& text, const std::string& caption) {
     result.Error = caption + ": " + text;
   };
@@ -109,25 +116,24 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   const auto warn = [&options](int line, const std::string& what) {
     std::cerr << options.ScriptPath << ":" << line << ": " << what << "\n";
   };
-  ScriptPlayer player(
-      std::move(steps),
-      ScriptTarget{
-          [&clock] { return clock.NowMs(); },
-          [&clock](std::int64_t ms) { clock.Advance(ms); },
-          [&program, &warn](const std::string& name) {
-            if (!PushKeyPress(program.Window().Window(), name)) warn(0, "unknown key " + name);
-          },
-          [&program](int x, int y) {
-            const Point at = program.WindowPointOf(x, y);
-            PushClick(program.Window().Window(), at.x, at.y);
-          },
-          [&program](const std::string& text) { PushText(program.Window().Window(), text); },
-          [] { PushQuit(); },
-          [&program] { return ProgramIdle(program); },
-          [] { return InputQueued(); },
-          [&program] { return program.Boxes().Current().has_value(); },
-          warn,
-      });
+  ScriptPlayer player(std::move(steps),
+                      ScriptTarget{
+                          [&clock] { return clock.NowMs(); },
+                          [&clock](std::int64_t ms) { clock.Advance(ms); },
+                          [&window, &warn](const std::string& name) {
+                            if (!PushKeyPress(window, name)) warn(0, "unknown key " + name);
+                          },
+                          [&program, &window](int x, int y) {
+                            const Point at = program.WindowPointOf(x, y);
+                            PushClick(window, at.x, at.y);
+                          },
+                          [&window](const std::string& text) { PushText(window, text); },
+                          [] { PushQuit(); },
+                          [&program] { return ProgramIdle(program); },
+                          [] { return InputQueued(); },
+                          [&program] { return program.Boxes().Current().has_value(); },
+                          warn,
+                      });
 
   try {
     if (!program.FormCreate()) {

@@ -65,7 +65,9 @@ void ScoreSender::Send() {
   const RankingConfig& config = scores_.Ranking();
   const HttpRequest request =
       SubmissionRequest(BuildSubmissionFields(session_, record, identity, config, digest_), config);
-  http_.Get(request, [this](HttpReply reply) { Answered(reply); });
+  http_.Get(request, [self = std::weak_ptr<ScoreSender*>(self_)](HttpReply reply) {
+    if (const std::shared_ptr<ScoreSender*> sender = self.lock()) (*sender)->Answered(reply);
+  });
 }
 
 void ScoreSender::Answered(const HttpReply& reply) {

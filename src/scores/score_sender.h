@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,8 @@ class ScoreSender {
   Digest& digest_;
   ScoreSenderHooks hooks_;
   bool sending_ = false;
+  // The client outlives the sender: a reply that comes after the sender is gone is dropped.
+  std::shared_ptr<ScoreSender*> self_ = std::make_shared<ScoreSender*>(this);
 };
 
 }  // namespace zolbrant

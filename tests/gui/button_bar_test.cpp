@@ -67,7 +67,7 @@ TEST_F(ButtonBarTest, TheBarRestsWithAutoplayHeldDownWhileAutoplayRuns) {
     }
   }
   ASSERT_GE(px, 0);
-  Canvas& canvas = Program().Window().Surfaces();
+  SdlCanvas& canvas = SdlSurfaces();
   const auto shown = [&] {
     const std::vector<std::uint32_t> main = canvas.ReadSurface(Surface::Main);
     return main.at(static_cast<std::size_t>(py) * 800 + px) & 0xFFFFFFU;

@@ -1,6 +1,7 @@
 // The canvas, the picture list and the composition of the two surfaces on the window.
 #include "gui/screen_fixture.h"
-#include "platform/sdl/frame_pacer.h"
+#include "platform/frame_pacer.h"
+#include "platform/sdl/image_list.h"
 #include "platform/sdl/input_translation.h"
 #include "presentation/picture_catalogue.h"
 
@@ -51,7 +52,7 @@ TEST_F(CanvasTest, PicturesDecodedBehindTheFirstScreenComeOutWhole) {
                                                             {"King", {135, 128}}};
   for (int lost_after : {0, 3, 7}) {
     SCOPED_TRACE(lost_after);
-    ImageList images(Surfaces().Renderer(), pictures_.Source(), GamePictures(), kStartScreen);
+    SdlImageList images(Surfaces().Renderer(), pictures_.Source(), GamePictures(), kStartScreen);
     SetStandardFrameWidths(images);
     // From the end of the list back, so lookups meet pictures the thread has not reached.
     for (int i = 0; i < lost_after; ++i) {
@@ -94,7 +95,7 @@ TEST_F(CanvasTest, AScreensPicturesGoWhenAnotherScreensAreLookedUpAndComeBackWho
       {"paytable", SolidPng(80, 60, red)},
       {"hsback", SolidPng(40, 30, blue)},
       {"gamebg", SolidPng(20, 20, green)}};
-  ImageList images(
+  SdlImageList images(
       Surfaces().Renderer(),
       [&pngs](std::string_view name) -> std::span<const std::uint8_t> {
         auto it = pngs.find(Lower(std::string(name)));
@@ -139,7 +140,7 @@ TEST_F(CanvasTest, TheCardPicturesAreCutAtTheWidthsTheGameSetsWhateverTheyStore)
     SDL_FreeSurface(s);
     return png;
   }();
-  ImageList images(
+  SdlImageList images(
       Surfaces().Renderer(),
       [](std::string_view name) -> std::span<const std::uint8_t> {
         if (Lower(std::string(name)) == "drb") return cards;
@@ -194,7 +195,7 @@ TEST_F(CanvasTest, TheFrameShowsTheMainSurfaceStretchedAndTheReelsInTheirWindow)
 
 TEST_F(CanvasTest, AResizedWindowStretchesTheScreenAndKeepsTheReelsInTheirFrame) {
   window_->EnterGameScreen();
-  SDL_SetWindowSize(window_->Window().Window(), 1600, 1200);
+  SDL_SetWindowSize(sdl_window_.Window(), 1600, 1200);
   // The renderer and then the window see the new size through the event queue.
   SDL_Event event;
   SDL_PumpEvents();
@@ -227,7 +228,7 @@ TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFr
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-    SDL_SetWindowSize(window_->Window().Window(), c.w, c.h);
+    SDL_SetWindowSize(sdl_window_.Window(), c.w, c.h);
     SDL_Event event;
     SDL_PumpEvents();
     while (SDL_PollEvent(&event) == 1) {

@@ -48,7 +48,7 @@ class CardGamblePlayTest : public PlayTest {
   }
   // How many pixels of a rectangle of the reel surface are not black.
   int Lit(const CardArea& a) {
-    Canvas& canvas = Program().Window().Surfaces();
+    SdlCanvas& canvas = SdlSurfaces();
     const std::vector<std::uint32_t> pixels = canvas.ReadSurface(Surface::Reel);
     const int width = canvas.Size(Surface::Reel).x;
     int lit = 0;
@@ -126,7 +126,7 @@ TEST_F(CardGamblePlayTest, BetButtonsWaitWhileACardIsSettledAndSpinKeepsTheWin) 
 TEST_F(CardGamblePlayTest, TheCardsComeBackAfterTheTopTenScreen) {
   StartWithWin(500);
   ClickGamble();
-  Canvas& canvas = Program().Window().Surfaces();
+  SdlCanvas& canvas = SdlSurfaces();
   PushKey(SDLK_F8);
   Pump();
   ASSERT_FALSE(canvas.ReelWindowVisible());

@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 
+#include "platform/system/desktop_browser.h"
 #include "support/temp_folder.h"
 
 namespace zolbrant {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/headless/virtual_host.h"
@@ -147,6 +148,34 @@ TYPED_TEST(HostContract, TimeNeverRunsBackwards) {
   EXPECT_GE(seen[0], start + 2) << "a timer is due a whole interval after it is enabled";
   EXPECT_GE(seen[1], seen[0] + 2);
   EXPECT_GE(seen[2], seen[1] + 2);
+}
+
+// The program's own hosts: boxes and work from other threads behave alike on both.
+template <typename Kind>
+using ProgramHostContract = HostContract<Kind>;
+using ProgramHostKinds = ::testing::Types<VirtualHostKind, DesktopHostKind>;
+TYPED_TEST_SUITE(ProgramHostContract, ProgramHostKinds);
+
+TYPED_TEST(ProgramHostContract, WhileABoxIsOpenTimersHoldStillAndAQuitWaitsForIt) {
+  auto& host = this->host_;
+  int fired = 0;
+  host.SetTimerHandler(GameTimer::Pay, [&] { ++fired; });
+  host.SetTimerInterval(GameTimer::Pay, 1);
+  host.EnableTimer(GameTimer::Pay, true);
+  {
+    const ProgramHost::ModalScope box(host, [](const InputEvent&) {});
+    // Work from another thread reaches the box's pumps too: the way a reply comes back.
+    bool replied = false;
+    std::thread([&host, &replied] {
+      host.PostFromAnyThread([&replied] { replied = true; });
+    }).join();
+    this->PumpUntil([&] { return replied; });
+    host.Sleep(5);
+    TypeParam::Quit(host);
+    EXPECT_NO_THROW(host.PumpMessages(false)) << "the box answers the close first";
+    EXPECT_EQ(fired, 0) << "the game's timers wait for the box";
+  }
+  EXPECT_THROW(host.PumpMessages(false), QuitRequested);
 }
 
 }  // namespace

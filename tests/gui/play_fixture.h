@@ -14,7 +14,10 @@
 #include "app/game_program.h"
 #include "platform/headless/memory_store.h"
 #include "platform/host.h"
+#include "platform/sdl/canvas.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/game_window.h"
+#include "platform/system/curl_http_client.h"
 #include "platform/system/posix_file_system.h"
 
 namespace zolbrant::gui_test {
@@ -37,20 +40,31 @@ class PlayTest : public ::testing::Test {
       program_->FormClose();
       program_.reset();
     }
+    http_.reset();
+    window_.reset();
     SDL_Quit();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  // What the program entry hands the game, with this test's folder, store and boxes.
-  ProgramSetup Setup(const std::string& first_argument = "") {
+  // What the program entry hands the game running on `host`, with this test's folder, store,
+  // window and boxes.
+  ProgramSetup Setup(ProgramHost& host, const std::string& first_argument = "") {
+    program_.reset();
+    http_ = std::make_unique<CurlHttpClient>(
+        [&host](std::function<void()> work) { host.PostFromAnyThread(std::move(work)); });
+    window_ = std::make_unique<SdlGameWindow>();
     ProgramSetup setup;
     setup.GameFolder = folder_.string();
     setup.FirstArgument = first_argument;
     setup.Store = &store_;
     setup.Files = &files_;
+    setup.Window = window_.get();
+    setup.Http = http_.get();
     setup.GameWatcher = game_watcher_;
-    setup.OpenHelpPage = [this](const std::string& page) { help_pages_.push_back(page); };
+    setup.OpenHelpPage = [this](const std::string& page, const std::function<void()>&) {
+      help_pages_.push_back(page);
+    };
     setup.StartupError = [this](const std::string& text, const std::string& caption) {
       startup_errors_.emplace_back(text, caption);
     };
@@ -62,7 +76,7 @@ class PlayTest : public ::testing::Test {
     // Each start has its own host, as each run of the program does: a closed one stays closed.
     program_.reset();
     host_ = std::make_unique<DesktopHost>();
-    program_ = std::make_unique<GameProgram>(*host_, Setup(first_argument));
+    program_ = std::make_unique<GameProgram>(*host_, Setup(*host_, first_argument));
     if (!program_->FormCreate()) return false;
     // Frames as fast as they can be drawn: a spin takes a few hundred of them.
     program_->Window().Surfaces().SetPaced(false);
@@ -71,6 +85,9 @@ class PlayTest : public ::testing::Test {
   }
 
   GameProgram& Program() { return *program_; }
+  // The SDL canvas and window under the program, which tests read back and resize.
+  SdlCanvas& SdlSurfaces() { return static_cast<SdlCanvas&>(program_->Window().Surfaces()); }
+  SdlGameWindow& SdlWindow() { return *window_; }
   GameSession& Session() { return program_->Session(); }
 
   // From the menu screen to the game screen with the PLAY button.
@@ -82,7 +99,7 @@ class PlayTest : public ::testing::Test {
     ASSERT_FALSE(program_->MenuPage().Showing);
   }
 
-  Uint32 WindowId() { return SDL_GetWindowID(program_->Window().Window().Window()); }
+  Uint32 WindowId() { return SDL_GetWindowID(window_->Window()); }
 
   void PushClickAt(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -161,6 +178,8 @@ class PlayTest : public ::testing::Test {
   PosixFileSystem files_;
   GameServices* game_watcher_ = nullptr;  // told when each paid game starts and ends
   std::unique_ptr<DesktopHost> host_;
+  std::unique_ptr<SdlGameWindow> window_;
+  std::unique_ptr<CurlHttpClient> http_;
   std::unique_ptr<GameProgram> program_;
   std::vector<std::string> help_pages_;
   std::vector<std::pair<std::string, std::string>> startup_errors_;

@@ -92,7 +92,7 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   Pump();
 
   ASSERT_TRUE(Program().Paytable().PaytableShown);
-  Canvas& canvas = Program().Window().Surfaces();
+  SdlCanvas& canvas = SdlSurfaces();
   EXPECT_EQ(canvas.Size(Surface::Reel).x, 800);
   EXPECT_EQ(canvas.Size(Surface::Reel).y, 600);
   // The paytable covers the whole picture, exactly where the picture is.
@@ -151,10 +151,10 @@ TEST_F(GamePlayTest, ThePaytableFitsEveryWindowSize) {
   ClickButton(kPaytableButton);
   Pump();
   ASSERT_TRUE(Program().Paytable().PaytableShown);
-  Canvas& canvas = Program().Window().Surfaces();
+  SdlCanvas& canvas = SdlSurfaces();
   for (const auto& [w, h] : {std::pair{1024, 768}, {1280, 1024}, {2560, 1080}}) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
-    SDL_SetWindowSize(Program().Window().Window().Window(), w, h);
+    SDL_SetWindowSize(SdlWindow().Window(), w, h);
     Pump();
     const Rect area = canvas.DrawingArea();
     const Rect paytable = canvas.ReelPictureRect();

@@ -46,7 +46,7 @@ TEST_F(RoulettePlayTest, TheTableFillsTheWindowAndADozenPaysThreeTimes) {
   ClickButton(kRouletteButton);
   TGamble& gamble = Program().Gamble();
   ASSERT_TRUE(gamble.AcceptsClicks());
-  Canvas& canvas = Program().Window().Surfaces();
+  SdlCanvas& canvas = SdlSurfaces();
   EXPECT_EQ(canvas.ReelWindow().w, 800);
   EXPECT_EQ(canvas.Size(Surface::Reel).x, 800);
   // The table picture is drawn: its felt is not black.

@@ -21,6 +21,7 @@
 #include "engine/symbols.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/game_window.h"
 
 namespace zolbrant::gui_test {
 
@@ -171,7 +172,7 @@ class ScreenTest : public ::testing::Test {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
     PrepareSession(session_);
-    window_ = std::make_unique<MainWindow>(session_, host_);
+    window_ = std::make_unique<MainWindow>(session_, host_, sdl_window_);
     WindowOptions options;
     options.ForceFullScreen = false;
     options.RunInWindow = true;
@@ -185,7 +186,8 @@ class ScreenTest : public ::testing::Test {
     SDL_Quit();
   }
 
-  Canvas& Surfaces() { return window_->Surfaces(); }
+  // The SDL canvas, which can read its pixels back.
+  SdlCanvas& Surfaces() { return static_cast<SdlCanvas&>(window_->Surfaces()); }
   GameScreen& Screen() { return window_->Screen(); }
   Pixels Read(Surface surface) {
     Pixels p;
@@ -210,6 +212,7 @@ class ScreenTest : public ::testing::Test {
   TestPictures pictures_;
   GameSession session_;
   DesktopHost host_;
+  SdlGameWindow sdl_window_;
   std::unique_ptr<MainWindow> window_;
 };
 

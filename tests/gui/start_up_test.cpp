@@ -31,7 +31,7 @@ TEST_F(PlayTest, AFirstStartOpensOnTheMenuScreenWithTheGamesTitle) {
   EXPECT_TRUE(startup_errors_.empty());
   EXPECT_TRUE(Program().MenuPage().Showing);
   EXPECT_FALSE(Program().Window().Surfaces().ReelWindowVisible());
-  const std::string title = SDL_GetWindowTitle(Program().Window().Window().Window());
+  const std::string title = SDL_GetWindowTitle(SdlWindow().Window());
   EXPECT_EQ(title.rfind("Quorvex \xC2\xAE: Zolbrant", 0), 0U) << title;
   EXPECT_EQ(title, Program().Caption());
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Screenshots"));
@@ -45,7 +45,7 @@ TEST_F(PlayTest, AQuitDuringStartUpEndsTheProgramCleanly) {
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   DesktopHost host;
-  EXPECT_EQ(RunGameProgram(host, Setup()), 0);
+  EXPECT_EQ(RunGameProgram(host, Setup(host)), 0);
   EXPECT_TRUE(startup_errors_.empty());
 }
 

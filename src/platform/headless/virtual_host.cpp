@@ -56,6 +56,41 @@ void VirtualHost::PostWhen(std::function<bool()> when, std::function<void()> act
   conditional_.push_back(ConditionalInput{std::move(when), std::move(action)});
 }
 
+void VirtualHost::PostInputAfter(std::int64_t ms, const InputEvent& event) {
+  PostAfter(ms, [this, event] { Deliver(event); });
+}
+
+void VirtualHost::Deliver(const InputEvent& event) {
+  if (!modal_handlers_.empty()) {
+    // A copy: the handler may close its own box.
+    const EventHandler handler = modal_handlers_.back();
+    handler(event);
+    return;
+  }
+  // Once closing, input has nothing left to act on.
+  if (quit_ || !handler_) return;
+  handler_(event);
+}
+
+void VirtualHost::PostFromAnyThread(std::function<void()> work) {
+  const std::lock_guard<std::mutex> lock(posted_mutex_);
+  posted_.push_back(std::move(work));
+  has_posted_ = true;
+}
+
+bool VirtualHost::RunPosted() {
+  // Checked without the lock first: the simulator pumps millions of times and posts nothing.
+  if (!has_posted_.load(std::memory_order_acquire)) return false;
+  std::vector<std::function<void()>> work;
+  {
+    const std::lock_guard<std::mutex> lock(posted_mutex_);
+    work.swap(posted_);
+    has_posted_ = false;
+  }
+  for (auto& item : work) item();
+  return !work.empty();
+}
+
 bool VirtualHost::DeliverConditional() {
   for (auto it = conditional_.begin(); it != conditional_.end(); ++it) {
     if (!it->when()) continue;
@@ -77,7 +112,9 @@ bool VirtualHost::DeliverOneDue(TimerTable::Round& round) {
       input = it;
     }
   }
-  const std::optional<GameTimer> timer = timers_.DueTimer(now_, round);
+  // The game's timers hold still while a box is open.
+  const std::optional<GameTimer> timer =
+      modal_handlers_.empty() ? timers_.DueTimer(now_, round) : std::nullopt;
   // Input and timers come in time order; input first when they are due together.
   if (input != timed_.end() && (!timer || input->at <= timers_.DueAt(*timer))) {
     auto action = std::move(input->action);
@@ -96,7 +133,8 @@ bool VirtualHost::NextDue(std::int64_t& at) const {
     if (!found || input.at < at) at = input.at;
     found = true;
   }
-  if (const std::optional<std::int64_t> timer = timers_.NextDue();
+  if (const std::optional<std::int64_t> timer =
+          modal_handlers_.empty() ? timers_.NextDue() : std::nullopt;
       timer && (!found || *timer < at)) {
     at = *timer;
     found = true;
@@ -106,20 +144,24 @@ bool VirtualHost::NextDue(std::int64_t& at) const {
 
 void VirtualHost::PumpMessages(bool block) {
   ++pumps_;
-  if (quit_) throw QuitRequested();
+  if (QuitThrows()) throw zolbrant::QuitRequested();
   if (!block) now_ += pump_cost_ms_;
 
   // One round delivers whatever is due now, each timer at most once, so a timer cannot starve
-  // the sequence that pumps.
-  const auto deliver_round = [this] {
-    bool any = false;
+  // the sequence that pumps. An open box takes one event per pump, as on the desktop.
+  const bool modal = !modal_handlers_.empty();
+  const auto deliver_round = [this, modal] {
+    bool any = RunPosted();
     TimerTable::Round round{};
-    while (!quit_ && (DeliverConditional() || DeliverOneDue(round))) any = true;
+    while (!QuitThrows() && (DeliverConditional() || DeliverOneDue(round))) {
+      any = true;
+      if (modal) break;
+    }
     return any;
   };
 
   bool delivered = deliver_round();
-  if (block && !delivered && !quit_) {
+  if (block && !delivered && !QuitThrows()) {
     std::int64_t at = 0;
     if (!NextDue(at)) {
       throw std::logic_error("virtual host: the game waits for input that is never coming");
@@ -127,7 +169,7 @@ void VirtualHost::PumpMessages(bool block) {
     now_ = std::max(now_, at);
     deliver_round();
   }
-  if (quit_) throw QuitRequested();
+  if (QuitThrows()) throw zolbrant::QuitRequested();
 }
 
 }  // namespace zolbrant

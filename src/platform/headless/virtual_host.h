@@ -1,20 +1,24 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/input_event.h"
+#include "platform/program_host.h"
 #include "platform/timer_table.h"
 
 namespace zolbrant {
 
-// A host on a virtual clock for tests and the simulator. Time moves only when the game waits:
-// a blocking pump jumps straight to the next due timer or scripted input, so a whole game with
-// its count-ups and waits runs in microseconds. Scripted input ("press F4 120 ms into the
-// spin") is a callback delivered from inside the pump at its virtual time, exactly as the
-// desktop host delivers a real key press, so handlers run in the middle of a game.
-class VirtualHost final : public Host {
+// A host on a virtual clock for tests, the simulator and the whole program without a display. Time
+// moves only when the game waits: a blocking pump jumps straight to the next due timer or scripted
+// input, so a whole game with its count-ups and waits runs in microseconds. Scripted input ("press
+// F4 120 ms into the spin") is a callback delivered from inside the pump at its virtual time,
+// exactly as the desktop host delivers a real key press, so handlers run in the middle of a game.
+class VirtualHost final : public ProgramHost {
  public:
   VirtualHost() = default;
 
@@ -45,9 +49,20 @@ class VirtualHost final : public Host {
   // At the first pump where `when` holds: "press the stop key once the third free game spins".
   void PostWhen(std::function<bool()> when, std::function<void()> action);
 
+  // Scripted window input: the event reaches the program from inside the pump at that time,
+  // as the desktop's input does (an open box's handler first).
+  void PostInputAfter(std::int64_t ms, const InputEvent& event);
+  // Hands one event to the program now, as a pump would.
+  void Deliver(const InputEvent& event);
+
+  void SetEventHandler(EventHandler handler) override { handler_ = std::move(handler); }
   // The player closed the program: the next pump throws QuitRequested, and so does every pump
-  // after it, so no nested loop can swallow it.
-  void RequestQuit() { quit_ = true; }
+  // after it, so no nested loop can swallow it; an open box is asked to close instead.
+  void RequestQuit() override { quit_ = true; }
+  bool QuitRequested() const override { return quit_; }
+  void BeginShutdown() override { shutting_down_ = true; }
+  void PostFromAnyThread(std::function<void()> work) override;
+  bool ModalOpen() const { return !modal_handlers_.empty(); }
 
   // Virtual time a non-blocking pump costs, as a frame's presentation costs on the desktop;
   // 0 by default, so an animation takes no time unless a test wants it to.
@@ -57,6 +72,10 @@ class VirtualHost final : public Host {
   std::int64_t TimerFirings(GameTimer timer) const { return timers_.Firings(timer); }
   std::int64_t Pumps() const { return pumps_; }
   bool HasScriptedInput() const { return !timed_.empty() || !conditional_.empty(); }
+
+ protected:
+  void PushModal(EventHandler handler) override { modal_handlers_.push_back(std::move(handler)); }
+  void PopModal() override { modal_handlers_.pop_back(); }
 
  private:
   struct TimedInput {
@@ -69,8 +88,13 @@ class VirtualHost final : public Host {
     std::function<void()> action;
   };
 
-  // Runs one due input or timer; false when nothing is due at the current time.
+  // Runs one due input or timer (no timer while a box is open); false when nothing is due at
+  // the current time.
   bool DeliverOneDue(TimerTable::Round& round);
+  // Runs the work other threads posted; true when there was some.
+  bool RunPosted();
+  // Closing throws from pumps, but not while a box is open or once the close has unwound.
+  bool QuitThrows() const { return quit_ && !shutting_down_ && modal_handlers_.empty(); }
   bool DeliverConditional();
   // Earliest time something is scheduled; false when nothing is.
   bool NextDue(std::int64_t& at) const;
@@ -85,6 +109,12 @@ class VirtualHost final : public Host {
   LocalTime local_start_{2026, 1, 1, 12, 0, 0};
   std::uint64_t clock_seed_ = 0;
   bool quit_ = false;
+  bool shutting_down_ = false;
+  EventHandler handler_;
+  std::vector<EventHandler> modal_handlers_;
+  std::mutex posted_mutex_;
+  std::vector<std::function<void()>> posted_;
+  std::atomic<bool> has_posted_{false};
 };
 
 }  // namespace zolbrant

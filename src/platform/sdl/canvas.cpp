@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/startup_trace.h"
+#include "platform/system/startup_trace.h"
 
 namespace zolbrant {
 namespace {
@@ -33,23 +33,23 @@ SDL_Vertex Vertex(float x, float y, Colour c) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Window* window, SDL_Renderer* renderer, Host& host)
-    : window_(window), renderer_(renderer), host_(host) {
+SdlCanvas::SdlCanvas(SDL_Window* window, SDL_Renderer* renderer, Host& host)
+    : ComposedCanvas(host), window_(window), renderer_(renderer) {
   RecreateTargets();
   int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
   SDL_DisplayMode mode{};
-  pacer_.SetRefreshRate(
+  Pacer().SetRefreshRate(
       SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 ? mode.refresh_rate : 0);
 }
 
-Canvas::~Canvas() {
+SdlCanvas::~SdlCanvas() {
   DropTextPictures();
   if (main_ != nullptr) SDL_DestroyTexture(main_);
   if (reel_ != nullptr) SDL_DestroyTexture(reel_);
   if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
 }
 
-void Canvas::RecreateTargets() {
+void SdlCanvas::RecreateTargets() {
   DropTextPictures();
   if (main_ != nullptr) SDL_DestroyTexture(main_);
   if (reel_ != nullptr) SDL_DestroyTexture(reel_);
@@ -57,36 +57,24 @@ void Canvas::RecreateTargets() {
   backdrop_ = nullptr;
   backdrop_size_ = Point{0, 0};
   main_ = MakeTarget(renderer_, kMainWidth, kMainHeight);
-  reel_ = MakeTarget(renderer_, reel_w_, reel_h_);
+  reel_ = MakeTarget(renderer_, ReelWidth(), ReelHeight());
   Fill(Surface::Main, kBlack);
   Fill(Surface::Reel, kBlack);
 }
 
-void Canvas::SetReelSurfaceSize(int width, int height) {
-  if (width <= 0 || height <= 0 || (width == reel_w_ && height == reel_h_ && reel_ != nullptr)) {
+void SdlCanvas::SetReelSurfaceSize(int width, int height) {
+  if (width <= 0 || height <= 0 ||
+      (width == ReelWidth() && height == ReelHeight() && reel_ != nullptr)) {
     return;
   }
-  reel_w_ = width;
-  reel_h_ = height;
+  ComposedCanvas::SetReelSurfaceSize(width, height);
   if (reel_ != nullptr) SDL_DestroyTexture(reel_);
-  reel_ = MakeTarget(renderer_, reel_w_, reel_h_);
+  reel_ = MakeTarget(renderer_, width, height);
   Fill(Surface::Reel, kBlack);
 }
 
-Point Canvas::Size(Surface surface) const {
-  switch (surface) {
-    case Surface::Main:
-      return Point{kMainWidth, kMainHeight};
-    case Surface::Reel:
-      return Point{reel_w_, reel_h_};
-    case Surface::Window:
-      break;
-  }
-  return OutputSize();
-}
-
-bool Canvas::Select(Surface surface) {
-  if (!drawing_) return false;
+bool SdlCanvas::Select(Surface surface) {
+  if (!Drawing()) return false;
   switch (surface) {
     case Surface::Main:
       main_changed_ = true;
@@ -94,18 +82,18 @@ bool Canvas::Select(Surface surface) {
     case Surface::Reel:
       return reel_ != nullptr && SDL_SetRenderTarget(renderer_, reel_) == 0;
     case Surface::Window:
-      return composing_ && SDL_SetRenderTarget(renderer_, nullptr) == 0;
+      return Composing() && SDL_SetRenderTarget(renderer_, nullptr) == 0;
   }
   return false;
 }
 
-void Canvas::Fill(Surface surface, Colour colour) {
+void SdlCanvas::Fill(Surface surface, Colour colour) {
   if (!Select(surface)) return;
   SDL_SetRenderDrawColor(renderer_, colour.R, colour.G, colour.B, 255);
   SDL_RenderClear(renderer_);
 }
 
-void Canvas::FillRect(Surface surface, const Rect& rect, Colour colour, std::uint8_t alpha) {
+void SdlCanvas::FillRect(Surface surface, const Rect& rect, Colour colour, std::uint8_t alpha) {
   if (!Select(surface)) return;
   SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, colour.R, colour.G, colour.B, alpha);
@@ -113,8 +101,8 @@ void Canvas::FillRect(Surface surface, const Rect& rect, Colour colour, std::uin
   SDL_RenderFillRect(renderer_, &box);
 }
 
-void Canvas::GradientRect(Surface surface, const Rect& rect, Colour top, Colour bottom,
-                          std::uint8_t alpha) {
+void SdlCanvas::GradientRect(Surface surface, const Rect& rect, Colour top, Colour bottom,
+                             std::uint8_t alpha) {
   if (rect.w <= 0 || rect.h <= 0 || !Select(surface)) return;
   const auto x0 = static_cast<float>(rect.x);
   const auto y0 = static_cast<float>(rect.y);
@@ -129,40 +117,41 @@ void Canvas::GradientRect(Surface surface, const Rect& rect, Colour top, Colour 
   SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
 }
 
-void Canvas::DrawItem(Surface surface, const ImageItem* item, int x, int y, int frame) {
+void SdlCanvas::DrawItem(Surface surface, const ImageItem* item, int x, int y, int frame) {
   Rect src;
   if (item == nullptr || !item->FrameRect(frame, &src) || !Select(surface)) return;
   const Rect dst{x, y, src.w, src.h};
-  SDL_SetTextureAlphaMod(item->Texture, 255);
-  SDL_SetTextureBlendMode(item->Texture, item->Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(static_cast<SDL_Texture*>(item->Texture), 255);
+  SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(item->Texture),
+                          item->Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_Rect from = Sdl(src);
   const SDL_Rect to = Sdl(dst);
-  SDL_RenderCopy(renderer_, item->Texture, &from, &to);
+  SDL_RenderCopy(renderer_, static_cast<SDL_Texture*>(item->Texture), &from, &to);
 }
 
-void Canvas::StretchItem(Surface surface, const ImageItem* item, const Rect& rect, int frame) {
+void SdlCanvas::StretchItem(Surface surface, const ImageItem* item, const Rect& rect, int frame) {
   AlphaItem(surface, item, rect, frame, 255);
 }
 
-void Canvas::AlphaItem(Surface surface, const ImageItem* item, const Rect& rect, int frame,
-                       int alpha) {
+void SdlCanvas::AlphaItem(Surface surface, const ImageItem* item, const Rect& rect, int frame,
+                          int alpha) {
   Rect src;
   if (item == nullptr || rect.w <= 0 || rect.h <= 0 || !item->FrameRect(frame, &src) ||
       !Select(surface)) {
     return;
   }
   const auto mod = static_cast<Uint8>(std::clamp(alpha, 0, 255));
-  SDL_SetTextureAlphaMod(item->Texture, mod);
-  SDL_SetTextureBlendMode(item->Texture,
+  SDL_SetTextureAlphaMod(static_cast<SDL_Texture*>(item->Texture), mod);
+  SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(item->Texture),
                           item->Opaque && mod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_Rect from = Sdl(src);
   const SDL_Rect to = Sdl(rect);
-  SDL_RenderCopy(renderer_, item->Texture, &from, &to);
-  SDL_SetTextureAlphaMod(item->Texture, 255);
+  SDL_RenderCopy(renderer_, static_cast<SDL_Texture*>(item->Texture), &from, &to);
+  SDL_SetTextureAlphaMod(static_cast<SDL_Texture*>(item->Texture), 255);
 }
 
-SDL_Texture* Canvas::TextPicture(const FontSpec& font, Colour colour, std::string_view text, int* w,
-                                 int* h) {
+SDL_Texture* SdlCanvas::TextPicture(const FontSpec& font, Colour colour, std::string_view text,
+                                    int* w, int* h) {
   std::string key = font.Name + '\x1f' + std::to_string(font.Points) + (font.Bold ? 'b' : '-') +
                     (font.Italic ? 'i' : '-') + std::to_string(colour.R) + ',' +
                     std::to_string(colour.G) + ',' + std::to_string(colour.B) + '\x1f';
@@ -199,15 +188,15 @@ SDL_Texture* Canvas::TextPicture(const FontSpec& font, Colour colour, std::strin
   return texture;
 }
 
-void Canvas::DropTextPictures() {
+void SdlCanvas::DropTextPictures() {
   for (auto& [key, entry] : text_pictures_) SDL_DestroyTexture(entry.texture);
   text_pictures_.clear();
   text_age_.clear();
 }
 
-void Canvas::Text(Surface surface, const FontSpec& font, Colour colour, int x, int y,
-                  std::string_view text) {
-  if (text.empty() || !drawing_) return;
+void SdlCanvas::Text(Surface surface, const FontSpec& font, Colour colour, int x, int y,
+                     std::string_view text) {
+  if (text.empty() || !Drawing()) return;
   int w = 0;
   int h = 0;
   SDL_Texture* picture = TextPicture(font, colour, text, &w, &h);
@@ -217,7 +206,7 @@ void Canvas::Text(Surface surface, const FontSpec& font, Colour colour, int x, i
   SDL_RenderCopy(renderer_, picture, nullptr, &to);
 }
 
-Point Canvas::MeasureText(const FontSpec& font, std::string_view text) {
+Point SdlCanvas::MeasureText(const FontSpec& font, std::string_view text) {
   TTF_Font* ttf = fonts_.Get(font);
   if (ttf == nullptr) return Point{0, 0};
   int w = 0;
@@ -227,8 +216,8 @@ Point Canvas::MeasureText(const FontSpec& font, std::string_view text) {
   return Point{w, h};
 }
 
-void Canvas::Polyline(Surface surface, Colour colour, int pen_width,
-                      std::span<const Point> points) {
+void SdlCanvas::Polyline(Surface surface, Colour colour, int pen_width,
+                         std::span<const Point> points) {
   if (points.empty() || pen_width <= 0 || !Select(surface)) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const float half = static_cast<float>(pen_width) / 2.0F;
@@ -267,18 +256,14 @@ void Canvas::Polyline(Surface surface, Colour colour, int pen_width,
   SDL_RenderGeometry(renderer_, nullptr, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
 }
 
-void Canvas::CopySurface(Surface from, Surface to, const Rect& rect) {
+void SdlCanvas::CopySurface(Surface from, Surface to, const Rect& rect) {
   SDL_Texture* source = from == Surface::Main ? main_ : from == Surface::Reel ? reel_ : nullptr;
   if (source == nullptr || from == to || !Select(to)) return;
   const SDL_Rect target = Sdl(rect);
   SDL_RenderCopy(renderer_, source, nullptr, &target);
 }
 
-void Canvas::SetTopInset(int pixels) {
-  top_inset_ = std::max(0, pixels);
-}
-
-Point Canvas::OutputSize() const {
+Point SdlCanvas::OutputSize() const {
   Point size{kMainWidth, kMainHeight};
   if (renderer_ == nullptr) return size;
   // The renderer reports the size of its current target, so ask with none selected.
@@ -289,70 +274,7 @@ Point Canvas::OutputSize() const {
   return size;
 }
 
-Rect Canvas::DrawingArea() const {
-  const Point size = OutputSize();
-  const int w = size.x;
-  const int h = size.y;
-  const int inset = std::min(top_inset_, std::max(0, h - 1));
-  const int free_h = h - inset;
-  // The picture keeps its proportions; bars fill a window that is wider or taller.
-  const int fit_w = std::min(w, free_h * kMainWidth / kMainHeight);
-  const int fit_h = std::min(free_h, w * kMainHeight / kMainWidth);
-  return Rect{(w - fit_w) / 2, inset + (free_h - fit_h) / 2, fit_w, fit_h};
-}
-
-void Canvas::SetReelWindow(const Rect& rect) {
-  reel_window_ = rect;
-}
-
-Rect Canvas::ReelPictureRect() const {
-  const Rect area = DrawingArea();
-  const auto to_x = [&](int x) {
-    return area.x + static_cast<int>(std::lround(static_cast<double>(x) * area.w / kMainWidth));
-  };
-  const auto to_y = [&](int y) {
-    return area.y + static_cast<int>(std::lround(static_cast<double>(y) * area.h / kMainHeight));
-  };
-  const int left = to_x(reel_window_.x);
-  const int top = to_y(reel_window_.y);
-  Rect win{left, top, to_x(reel_window_.x + reel_window_.w) - left,
-           to_y(reel_window_.y + reel_window_.h) - top};
-  if (win.w == reel_w_ && win.h == reel_h_) return win;
-  const double scale =
-      std::min(static_cast<double>(win.w) / reel_w_, static_cast<double>(win.h) / reel_h_);
-  const int w = static_cast<int>(std::lround(reel_w_ * scale));
-  const int h = static_cast<int>(std::lround(reel_h_ * scale));
-  return Rect{win.x + (win.w - w) / 2, win.y + (win.h - h) / 2, w, h};
-}
-
-Point Canvas::MainPointFromWindow(int x, int y) const {
-  const Rect area = DrawingArea();
-  if (area.w <= 0 || area.h <= 0) return Point{x, y};
-  return Point{
-      static_cast<int>(std::lround(static_cast<double>(x - area.x) * kMainWidth / area.w)),
-      static_cast<int>(std::lround(static_cast<double>(y - area.y) * kMainHeight / area.h))};
-}
-
-bool Canvas::ReelPointFromWindow(int x, int y, Point* point) const {
-  const Rect pic = ReelPictureRect();
-  const Point p{x, y};
-  if (!reel_window_visible_ || pic.w <= 0 || pic.h <= 0 || !Contains(pic, p)) {
-    return false;
-  }
-  *point = Point{(x - pic.x) * reel_w_ / pic.w, (y - pic.y) * reel_h_ / pic.h};
-  return true;
-}
-
-int Canvas::AddOverlay(Overlay overlay) {
-  overlays_.push_back(OverlayEntry{next_overlay_, std::move(overlay)});
-  return next_overlay_++;
-}
-
-void Canvas::RemoveOverlay(int handle) {
-  std::erase_if(overlays_, [handle](const OverlayEntry& e) { return e.handle == handle; });
-}
-
-SDL_Texture* Canvas::Backdrop(Point size) {
+SDL_Texture* SdlCanvas::Backdrop(Point size) {
   if (main_ == nullptr) return nullptr;
   if (size.x == kMainWidth && size.y == kMainHeight) return main_;
   if (backdrop_ == nullptr || backdrop_size_.x != size.x || backdrop_size_.y != size.y) {
@@ -369,12 +291,14 @@ SDL_Texture* Canvas::Backdrop(Point size) {
   return backdrop_;
 }
 
-void Canvas::Compose() {
-  if (!drawing_) {
+void SdlCanvas::AfterOverlay() {
+  if (Drawing()) SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlCanvas::Compose() {
+  if (!Drawing()) {
     // The overlays still run: the menus and boxes among them take their input there.
-    composing_ = true;
-    for (const OverlayEntry& overlay : overlays_) overlay.draw(*this);
-    composing_ = false;
+    RunOverlays();
     return;
   }
   const Rect area = DrawingArea();
@@ -388,44 +312,36 @@ void Canvas::Compose() {
   }
   const SDL_Rect to = Sdl(area);
   if (backdrop != nullptr) SDL_RenderCopy(renderer_, backdrop, nullptr, &to);
-  if (reel_window_visible_ && reel_ != nullptr) {
+  if (ReelWindowVisible() && reel_ != nullptr) {
     const Rect pic = ReelPictureRect();
     const SDL_Rect reels = Sdl(pic);
     SDL_RenderCopy(renderer_, reel_, nullptr, &reels);
   }
-  composing_ = true;
-  for (const OverlayEntry& overlay : overlays_) {
-    overlay.draw(*this);
-    SDL_SetRenderTarget(renderer_, nullptr);
-  }
-  composing_ = false;
+  RunOverlays();
 }
 
-void Canvas::Present(Surface surface) {
+void SdlCanvas::Present(Surface surface) {
   Compose();
-  if (drawing_) SDL_RenderPresent(renderer_);
-  if (++frames_presented_ == 1) TraceStartup("first-frame");
-  if (!paced_ || (surface == Surface::Reel && !reel_blank_wait_)) {
-    pacer_.Reset();
-    return;
-  }
-  pacer_.AfterPresent(host_);
+  if (Drawing()) SDL_RenderPresent(renderer_);
+  FramePresented(true, surface);
+  if (FramesPresented() == 1) TraceStartup("first-frame");
 }
 
-void Canvas::SetReelVerticalBlankWait(bool wait) {
-  if (wait == reel_blank_wait_) return;
-  reel_blank_wait_ = wait;
+void SdlCanvas::SetReelVerticalBlankWait(bool wait) {
+  if (wait == ReelVerticalBlankWait()) return;
+  ComposedCanvas::SetReelVerticalBlankWait(wait);
   // The renderer's own wait serves every present; without it the spin runs unsynchronised.
   SDL_RenderSetVSync(renderer_, wait ? 1 : 0);
 }
 
-void Canvas::Refresh() {
+void SdlCanvas::Refresh() {
   Compose();
-  if (drawing_) SDL_RenderPresent(renderer_);
-  if (++frames_presented_ == 1) TraceStartup("first-frame");
+  if (Drawing()) SDL_RenderPresent(renderer_);
+  FramePresented(false, Surface::Main);
+  if (FramesPresented() == 1) TraceStartup("first-frame");
 }
 
-std::vector<std::uint32_t> Canvas::ReadSurface(Surface surface) {
+std::vector<std::uint32_t> SdlCanvas::ReadSurface(Surface surface) {
   if (surface == Surface::Window) {
     int w = 0;
     int h = 0;
@@ -440,7 +356,7 @@ std::vector<std::uint32_t> Canvas::ReadSurface(Surface surface) {
   return pixels;
 }
 
-std::vector<std::uint32_t> Canvas::ReadComposedFrame(int* width, int* height) {
+std::vector<std::uint32_t> SdlCanvas::ReadComposedFrame(int* width, int* height) {
   Compose();
   const Point size = OutputSize();
   const int w = size.x;

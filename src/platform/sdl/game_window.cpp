@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/image_list.h"
+#include "platform/sdl/panel_renderer.h"
+#include "platform/sdl/startup_error.h"
+
 namespace zolbrant {
 
 ScreenMode GetCurrentScreenSettings(int display) {
@@ -12,7 +17,7 @@ ScreenMode GetCurrentScreenSettings(int display) {
                     static_cast<int>(SDL_BITSPERPIXEL(mode.format))};
 }
 
-GameWindow::~GameWindow() {
+SdlGameWindow::~SdlGameWindow() {
   if (hand_cursor_ != nullptr) {
     SDL_SetCursor(SDL_GetDefaultCursor());
     SDL_FreeCursor(hand_cursor_);
@@ -22,7 +27,7 @@ GameWindow::~GameWindow() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-bool GameWindow::RasterisesOnCpu() const {
+bool SdlGameWindow::RasterisesOnCpu() const {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr ||
       std::string_view(info.name).find("opengl") == std::string_view::npos) {
@@ -42,12 +47,12 @@ bool GameWindow::RasterisesOnCpu() const {
   return false;
 }
 
-ScreenMode GameWindow::Screen() const {
+ScreenMode SdlGameWindow::Screen() const {
   const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
   return GetCurrentScreenSettings(display < 0 ? 0 : display);
 }
 
-int GameWindow::ChangeRes(int width, int height, int refresh, int bits) {
+int SdlGameWindow::ChangeRes(int width, int height, int refresh, int bits) {
   if (window_ == nullptr) return -1;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   // The exact size and refresh; among those, the wanted depth if the display has it.
@@ -75,12 +80,12 @@ int GameWindow::ChangeRes(int width, int height, int refresh, int bits) {
   return Screen().Width == width ? 0 : -1;
 }
 
-int GameWindow::SwitchTo800(int bits) {
+int SdlGameWindow::SwitchTo800(int bits) {
   if (ChangeRes(800, 600, 75, bits) == 0) return 0;
   return ChangeRes(800, 600, 60, 16);
 }
 
-bool GameWindow::Open(const WindowOptions& options, std::string* error) {
+bool SdlGameWindow::Open(const WindowOptions& options, std::string* error) {
   options_ = options;
   start_mode_ = GetCurrentScreenSettings(0);
   window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -143,17 +148,17 @@ bool GameWindow::Open(const WindowOptions& options, std::string* error) {
   return true;
 }
 
-bool GameWindow::RecoverLostMode() {
+bool SdlGameWindow::RecoverLostMode() {
   if (!options_.ForceFullScreen || !resolution_changed_ || Screen().Width == 800) return false;
   return SwitchTo800(16) == 0;
 }
 
-void GameWindow::RestoreDisplayMode() {
+void SdlGameWindow::RestoreDisplayMode() {
   if (resolution_changed_ && window_ != nullptr) SDL_SetWindowFullscreen(window_, 0);
   resolution_changed_ = false;
 }
 
-void GameWindow::SetWindowed(bool windowed, int top_inset) {
+void SdlGameWindow::SetWindowed(bool windowed, int top_inset) {
   if (window_ == nullptr) return;
   if (windowed) {
     // A display switched to 800 x 600 for the full screen goes back to the desktop's mode.
@@ -174,7 +179,7 @@ void GameWindow::SetWindowed(bool windowed, int top_inset) {
   FillUsableScreen();
 }
 
-void GameWindow::FillUsableScreen() {
+void SdlGameWindow::FillUsableScreen() {
   mode_ = WindowMode::ScaledFullScreen;
   SDL_SetWindowResizable(window_, SDL_TRUE);
   const ScreenMode screen = Screen();
@@ -185,19 +190,19 @@ void GameWindow::FillUsableScreen() {
   SDL_MaximizeWindow(window_);
 }
 
-void GameWindow::SetTitle(const std::string& title) {
+void SdlGameWindow::SetTitle(const std::string& title) {
   if (window_ != nullptr) SDL_SetWindowTitle(window_, title.c_str());
 }
 
-bool GameWindow::Minimised() const {
+bool SdlGameWindow::Minimised() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void GameWindow::Minimise() {
+void SdlGameWindow::Minimise() {
   if (window_ != nullptr) SDL_MinimizeWindow(window_);
 }
 
-void GameWindow::FlashTaskbar() {
+void SdlGameWindow::FlashTaskbar() {
   if (window_ != nullptr) SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
 }
 
@@ -205,17 +210,40 @@ void GameWindow::FlashTaskbar() {
 
 namespace zolbrant {
 
-void GameWindow::BringToFront() {
+void SdlGameWindow::BringToFront() {
   if (window_ == nullptr) return;
   if (Minimised()) SDL_RestoreWindow(window_);
   SDL_RaiseWindow(window_);
 }
 
-void GameWindow::SetHandPointer(bool hand) {
+void SdlGameWindow::SetHandPointer(bool hand) {
   if (hand && hand_cursor_ == nullptr)
     hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   SDL_Cursor* cursor = hand && hand_cursor_ != nullptr ? hand_cursor_ : SDL_GetDefaultCursor();
   if (cursor != nullptr && SDL_GetCursor() != cursor) SDL_SetCursor(cursor);
+}
+
+}  // namespace zolbrant
+
+namespace zolbrant {
+
+std::unique_ptr<Canvas> SdlGameWindow::MakeCanvas(Host& host) {
+  return std::make_unique<SdlCanvas>(window_, renderer_, host);
+}
+
+std::unique_ptr<ImageList> SdlGameWindow::MakeImageList(PictureSource source,
+                                                        std::vector<PictureSpec> catalogue,
+                                                        std::string_view start_screen) {
+  return std::make_unique<SdlImageList>(renderer_, std::move(source), std::move(catalogue),
+                                        start_screen);
+}
+
+std::unique_ptr<PanelRenderer> SdlGameWindow::MakePanelRenderer() {
+  return SdlPanelRenderer::Open(renderer_);
+}
+
+void SdlGameWindow::ShowErrorBox(const std::string& text, const std::string& caption) {
+  ShowStartupError(text, caption);
 }
 
 }  // namespace zolbrant

@@ -1,84 +1,56 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_window.h"
 
 namespace zolbrant {
 
-// A display mode: size, refresh rate in Hz (0: unknown) and bits per pixel.
-struct ScreenMode {
-  int Width = 0;
-  int Height = 0;
-  int RefreshRate = 0;
-  int BitsPerPixel = 0;
-};
-
-// The three ways the game window can be shown: chosen at start-up, switched by SetWindowed.
-enum class WindowMode {
-  FullScreen800,     // the screen is 800 pixels wide (switched to, or already so): borderless
-  ScaledFullScreen,  // another width, not run in a window: the window fills the screen
-  Window,            // a normal desktop window with an 800 x 600 drawing area
-};
-
-struct WindowOptions {
-  std::string Title = "Zolbrant";
-  bool ForceFullScreen = true;  // switch the display to 800 x 600 at start-up
-  bool RunInWindow = false;
-  bool ThirtyTwoBit = false;  // the "/32" argument: prefer 32 bits per pixel when switching
-  int TopInset = 0;           // pixels above the drawing area in window mode (a menu bar)
-};
-
-// The one game window with its renderer, and the display mode it may have switched to. The
-// mode switched at start-up is put back when the window closes.
-class GameWindow {
+// The game window on SDL with its renderer: an accelerated one with vertical-blank waits where
+// the system has one, the software renderer otherwise.
+class SdlGameWindow final : public GameWindow {
  public:
-  static constexpr char kLowScreenWarning[] =
-      "This game requires a screen resolution of 800 x 600 or greater.";
+  SdlGameWindow() = default;
+  ~SdlGameWindow() override;
+  SdlGameWindow(const SdlGameWindow&) = delete;
+  SdlGameWindow& operator=(const SdlGameWindow&) = delete;
 
-  GameWindow() = default;
-  ~GameWindow();
-  GameWindow(const GameWindow&) = delete;
-  GameWindow& operator=(const GameWindow&) = delete;
+  // SDL video must be initialised.
+  bool Open(const WindowOptions& options, std::string* error) override;
 
-  // Reads the display mode, switches to 800 x 600 when asked (or when the screen is already
-  // 800 wide), then makes the window in its mode and a renderer for it: accelerated with
-  // vertical-blank waits where the system has one, the software renderer otherwise. SDL video
-  // must be initialised.
-  bool Open(const WindowOptions& options, std::string* error);
+  std::unique_ptr<Canvas> MakeCanvas(Host& host) override;
+  std::unique_ptr<ImageList> MakeImageList(PictureSource source, std::vector<PictureSpec> catalogue,
+                                           std::string_view start_screen) override;
+  std::unique_ptr<PanelRenderer> MakePanelRenderer() override;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
-  WindowMode Mode() const { return mode_; }
+  WindowMode Mode() const override { return mode_; }
   // The display mode found at start-up, before any switch.
   const ScreenMode& StartMode() const { return start_mode_; }
-  // The display mode now.
-  ScreenMode Screen() const;
+  ScreenMode Screen() const override;
   bool ResolutionChanged() const { return resolution_changed_; }
-  // The screen is lower than the game's 600 pixels (the start-up warning is due).
-  bool ScreenTooLow() const { return Screen().Height < 600; }
   // The renderer waits for the vertical blank on its own.
   bool VsyncHonoured() const { return vsync_; }
 
   // Asks for a display mode of that size and refresh; returns 0 on success. The bits per pixel
   // are a preference: systems that only offer deep colour get it.
   int ChangeRes(int width, int height, int refresh, int bits);
-  // After the game comes back to the front: when the 800 x 600 mode it switched to was lost,
-  // switch again. True when it did, so the caller rebuilds its surfaces.
-  bool RecoverLostMode();
-  // Puts back the mode that was switched at start-up.
-  void RestoreDisplayMode();
-  // Switches at once between a desktop window (800 x 600 below top_inset pixels, resizable)
-  // and the whole screen.
-  void SetWindowed(bool windowed, int top_inset);
+  bool RecoverLostMode() override;
+  void RestoreDisplayMode() override;
+  void SetWindowed(bool windowed, int top_inset) override;
 
-  void SetTitle(const std::string& title);
-  bool Minimised() const;
-  void Minimise();
-  // Restores a minimised window and raises it over the others.
-  void BringToFront();
-  // The pointing hand over something clickable, the arrow elsewhere.
-  void SetHandPointer(bool hand);
-  void FlashTaskbar();
+  void SetTitle(const std::string& title) override;
+  bool Minimised() const override;
+  void Minimise() override;
+  void BringToFront() override;
+  void SetHandPointer(bool hand) override;
+  void FlashTaskbar() override;
+  void ShowErrorBox(const std::string& text, const std::string& caption) override;
 
  private:
   SDL_Cursor* hand_cursor_ = nullptr;

@@ -13,13 +13,6 @@
 namespace zolbrant {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 bool FullyOpaque(SDL_Surface* pixels) {
   if (!SDL_ISPIXELFORMAT_ALPHA(pixels->format->format)) return true;
   if (SDL_LockSurface(pixels) != 0) return false;
@@ -43,8 +36,9 @@ bool FullyOpaque(SDL_Surface* pixels) {
 
 }  // namespace
 
-ImageList::DecodedPicture ImageList::DecodePicture(const PictureSource& source,
-                                                   const std::string& name, bool black_is_clear) {
+SdlImageList::DecodedPicture SdlImageList::DecodePicture(const PictureSource& source,
+                                                         const std::string& name,
+                                                         bool black_is_clear) {
   if (!source) return {};
   const std::span<const std::uint8_t> bytes = source(name);
   if (bytes.empty()) return {};
@@ -57,8 +51,8 @@ ImageList::DecodedPicture ImageList::DecodePicture(const PictureSource& source,
   return {pixels, !keyed && FullyOpaque(pixels)};
 }
 
-ImageList::ImageList(SDL_Renderer* renderer, PictureSource source,
-                     std::vector<PictureSpec> catalogue, std::string_view start_screen)
+SdlImageList::SdlImageList(SDL_Renderer* renderer, PictureSource source,
+                           std::vector<PictureSpec> catalogue, std::string_view start_screen)
     : renderer_(renderer), source_(std::move(source)) {
   for (const PictureSpec& spec : catalogue) {
     auto entry = std::make_unique<Entry>();
@@ -85,40 +79,42 @@ ImageList::ImageList(SDL_Renderer* renderer, PictureSource source,
   });
 }
 
-ImageList::~ImageList() {
+SdlImageList::~SdlImageList() {
   closing_ = true;
   if (decoder_.joinable()) decoder_.join();
   for (auto& entry : entries_) {
-    if (entry->item.Texture != nullptr) SDL_DestroyTexture(entry->item.Texture);
+    if (entry->item.Texture != nullptr)
+      SDL_DestroyTexture(static_cast<SDL_Texture*>(entry->item.Texture));
     if (entry->pending.pixels != nullptr) SDL_FreeSurface(entry->pending.pixels);
   }
 }
 
-void ImageList::Decode(Entry& entry) const {
+void SdlImageList::Decode(Entry& entry) const {
   std::call_once(entry.decoded, [this, &entry] {
     entry.pending = DecodePicture(source_, entry.item.Name, entry.black_is_clear);
   });
 }
 
-void ImageList::MakeTexture(Entry& entry, DecodedPicture decoded) const {
+void SdlImageList::MakeTexture(Entry& entry, DecodedPicture decoded) const {
   if (entry.item.Texture != nullptr) {
-    SDL_DestroyTexture(entry.item.Texture);
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(entry.item.Texture));
     entry.item.Texture = nullptr;
   }
   entry.made = true;
   if (decoded.pixels == nullptr) return;
   entry.item.Opaque = decoded.opaque;
-  entry.item.Texture = SDL_CreateTextureFromSurface(renderer_, decoded.pixels);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, decoded.pixels);
+  entry.item.Texture = texture;
   entry.item.Width = decoded.pixels->w;
   entry.item.Height = decoded.pixels->h;
   SDL_FreeSurface(decoded.pixels);
-  if (entry.item.Texture == nullptr) return;
-  SDL_SetTextureBlendMode(entry.item.Texture, SDL_BLENDMODE_BLEND);
+  if (texture == nullptr) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Zoomed pictures (the sun disk, stretched screens) look better filtered.
-  SDL_SetTextureScaleMode(entry.item.Texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
-const ImageItem* ImageList::Ready(Entry& entry) const {
+const ImageItem* SdlImageList::Ready(Entry& entry) const {
   if (!entry.screen.empty() && entry.screen != shown_screen_) {
     ReleaseScreenPictures();
     shown_screen_ = entry.screen;
@@ -137,11 +133,12 @@ const ImageItem* ImageList::Ready(Entry& entry) const {
 
 // Called when another screen's picture is wanted: the screen shown before has gone, and its
 // pictures with it until it comes back.
-void ImageList::ReleaseScreenPictures() const {
+void SdlImageList::ReleaseScreenPictures() const {
   for (const auto& entry : entries_) {
     Entry& other = *entry;
     if (other.screen.empty() || !other.made) continue;
-    if (other.item.Texture != nullptr) SDL_DestroyTexture(other.item.Texture);
+    if (other.item.Texture != nullptr)
+      SDL_DestroyTexture(static_cast<SDL_Texture*>(other.item.Texture));
     other.item.Texture = nullptr;
     other.made = false;
     other.released = true;
@@ -150,33 +147,33 @@ void ImageList::ReleaseScreenPictures() const {
 }
 
 // Decodes and makes the texture at once, on the calling thread.
-bool ImageList::Load(Entry& entry) {
+bool SdlImageList::Load(Entry& entry) {
   MakeTexture(entry, DecodePicture(source_, entry.item.Name, entry.black_is_clear));
   return entry.item.Texture != nullptr;
 }
 
-const ImageItem* ImageList::Item(int index) const {
+const ImageItem* SdlImageList::Item(int index) const {
   for (const auto& entry : entries_) {
     if (entry->index == index) return Ready(*entry);
   }
   return nullptr;
 }
 
-const ImageItem* ImageList::Find(std::string_view name) const {
+const ImageItem* SdlImageList::Find(std::string_view name) const {
   for (const auto& entry : entries_) {
-    if (SameName(entry->item.Name, name)) return Ready(*entry);
+    if (SamePictureName(entry->item.Name, name)) return Ready(*entry);
   }
   return nullptr;
 }
 
-ImageItem* ImageList::FindMutable(std::string_view name) {
+ImageItem* SdlImageList::FindMutable(std::string_view name) {
   for (auto& entry : entries_) {
-    if (SameName(entry->item.Name, name)) return &entry->item;
+    if (SamePictureName(entry->item.Name, name)) return &entry->item;
   }
   return nullptr;
 }
 
-const ImageItem* ImageList::Add(std::string_view name, int frame_width, int frame_height) {
+const ImageItem* SdlImageList::Add(std::string_view name, int frame_width, int frame_height) {
   if (const ImageItem* existing = Find(name)) return existing;
   auto entry = std::make_unique<Entry>();
   entry->item.Name = std::string(name);
@@ -187,11 +184,11 @@ const ImageItem* ImageList::Add(std::string_view name, int frame_width, int fram
   return &entries_.back()->item;
 }
 
-void ImageList::SetFrameWidth(std::string_view name, int width) {
+void SdlImageList::SetFrameWidth(std::string_view name, int width) {
   if (ImageItem* item = FindMutable(name)) item->FrameWidth = width;
 }
 
-void ImageList::Reload() {
+void SdlImageList::Reload() {
   // Pictures not yet made into textures are made from their decoded pixels when looked up.
   for (auto& entry : entries_) {
     if (entry->made) Load(*entry);

@@ -12,14 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/image_list.h"
 #include "platform/pictures.h"
-#include "platform/sdl/image_item.h"
 
 namespace zolbrant {
 
-// Every picture the game draws, loaded once into the renderer. Symbols are found by their id
-// (the picture's index), everything else by name, ignoring case. A picture that is missing or
-// cannot be decoded is simply not there: lookups give null and drawing it draws nothing.
+// The picture list on SDL: each picture a texture of the window's renderer.
 //
 // Decoding every picture takes far longer than showing the first screen, so the pictures are
 // decoded on a thread of their own from the start, and each becomes a texture when it is first
@@ -30,30 +28,22 @@ namespace zolbrant {
 // together: they are decoded when their screen is first drawn, and only one such screen keeps
 // its pictures; looking up another's lets them go until they are looked up again. So an item
 // looked up earlier may have lost its texture since: look pictures up when drawing them.
-class ImageList {
+class SdlImageList final : public ImageList {
  public:
   // The pictures of `catalogue`, from `source`. The start screen's pictures are decoded ahead
   // with those drawn all the time.
-  ImageList(SDL_Renderer* renderer, PictureSource source, std::vector<PictureSpec> catalogue,
-            std::string_view start_screen);
-  ~ImageList();
-  ImageList(const ImageList&) = delete;
-  ImageList& operator=(const ImageList&) = delete;
+  SdlImageList(SDL_Renderer* renderer, PictureSource source, std::vector<PictureSpec> catalogue,
+               std::string_view start_screen);
+  ~SdlImageList() override;
+  SdlImageList(const SdlImageList&) = delete;
+  SdlImageList& operator=(const SdlImageList&) = delete;
 
-  // Symbol pictures by id 1..14; null for 0 ("Left Blank" has no picture) and unknown ids.
-  const ImageItem* Item(int index) const;
-  const ImageItem* Find(std::string_view name) const;
-
-  // Adds a picture the built-in table does not list (other screens' artwork), cut into frames
-  // of the given size (0: the whole picture). Returns null when the source has no such picture.
-  const ImageItem* Add(std::string_view name, int frame_width = 0, int frame_height = 0);
-
-  // Sets the frame width whatever the stored picture says (the card gamble draws its card
-  // symbols 60 wide and sets that before it draws).
-  void SetFrameWidth(std::string_view name, int width);
-
-  // The renderer lost its textures: decode every picture again.
-  void Reload();
+  const ImageItem* Item(int index) const override;
+  const ImageItem* Find(std::string_view name) const override;
+  const ImageItem* Add(std::string_view name, int frame_width = 0, int frame_height = 0) override;
+  void SetFrameWidth(std::string_view name, int width) override;
+  // Decodes every picture again.
+  void Reload() override;
 
  private:
   // A picture decoded but not yet a texture (null pixels: none, or not decodable).

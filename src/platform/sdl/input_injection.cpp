@@ -28,7 +28,7 @@ SDL_Keycode KeyCode(std::string_view name) {
 
 }  // namespace
 
-bool PushKeyPress(const GameWindow& window, std::string_view name) {
+bool PushKeyPress(const SdlGameWindow& window, std::string_view name) {
   Uint16 mod = KMOD_NONE;
   constexpr std::string_view kAlt = "Alt+";
   if (name.substr(0, kAlt.size()) == kAlt) {
@@ -50,7 +50,7 @@ bool PushKeyPress(const GameWindow& window, std::string_view name) {
   return true;
 }
 
-void PushClick(const GameWindow& window, int x, int y) {
+void PushClick(const SdlGameWindow& window, int x, int y) {
   // The pointer moves there first, as a real mouse's does.
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
@@ -71,7 +71,7 @@ void PushClick(const GameWindow& window, int x, int y) {
   }
 }
 
-void PushText(const GameWindow& window, std::string_view text) {
+void PushText(const SdlGameWindow& window, std::string_view text) {
   // One event holds a few bytes; longer text comes as several, split between characters.
   constexpr std::size_t kChunk = sizeof(SDL_TextInputEvent::text) - 1;
   while (!text.empty()) {

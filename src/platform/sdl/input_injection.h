@@ -10,11 +10,11 @@ namespace zolbrant {
 
 // Presses and releases a key by name: Space, Return, Escape, Pause, F1..F12, A..Z, 0..9, or a
 // name with "Alt+" in front (Alt+F4). False for a name it does not know (nothing is queued).
-bool PushKeyPress(const GameWindow& window, std::string_view name);
+bool PushKeyPress(const SdlGameWindow& window, std::string_view name);
 // A left click at a point of the window, in window pixels.
-void PushClick(const GameWindow& window, int x, int y);
+void PushClick(const SdlGameWindow& window, int x, int y);
 // Text typed into whatever takes text.
-void PushText(const GameWindow& window, std::string_view text);
+void PushText(const SdlGameWindow& window, std::string_view text);
 // The program is asked to close, as by the desktop's close command.
 void PushQuit();
 // Whether input is queued that the window has not handled yet.

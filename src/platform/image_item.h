@@ -1,17 +1,19 @@
 #pragma once
-#include <SDL.h>
-
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "platform/geometry.h"
 
 namespace zolbrant {
 
-// One picture held by the renderer, cut into equally sized frames numbered from 0, left to
+// One picture held by the drawing device, cut into equally sized frames numbered from 0, left to
 // right, then top to bottom. A frame size of 0 means the whole picture.
 struct ImageItem {
   std::string Name;
-  SDL_Texture* Texture = nullptr;
+  // The device's own picture (an SDL texture on the desktop); null while there is none.
+  void* Texture = nullptr;
   int Width = 0;
   int Height = 0;
   int FrameWidth = 0;
@@ -33,5 +35,13 @@ struct ImageItem {
     return true;
   }
 };
+
+// Pictures are looked up by name ignoring case, as the artwork's file names vary in it.
+inline bool SamePictureName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 }  // namespace zolbrant

@@ -1,4 +1,4 @@
-#include "platform/sdl/startup_trace.h"
+#include "platform/system/startup_trace.h"
 
 #include <time.h>
 
