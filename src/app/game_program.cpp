@@ -141,7 +141,8 @@ void GameProgram::HandleMouseDown(const InputEvent& button) {
 }
 
 void GameProgram::ReelWindowClick(Point reel) {
-  if (!session_.InFeature && gamble_->AcceptsClicks()) gamble_->HandleClick(reel.x, reel.y);
+  if (!session_.Activity.InFeature && gamble_->AcceptsClicks())
+    gamble_->HandleClick(reel.x, reel.y);
 }
 
 Point GameProgram::WindowPointOf(int x, int y) const {
@@ -157,7 +158,7 @@ void GameProgram::SetHandPointer(bool hand) {
 
 void GameProgram::ShowMenuScreen() {
   // Its buttons would answer over a game or a card still playing underneath.
-  if (cycle_->GameInProgress() || session_.GambleActive) return;
+  if (cycle_->GameInProgress() || session_.Activity.GambleActive) return;
   // A gamble waiting for the player ends; its win stays on the meter.
   gamble_->LeaveGamble();
   cycle_->sounds().StopMusicNew();
@@ -218,7 +219,7 @@ void GameProgram::RedrawMainScreen() {
     } else {
       window_->InitScreen(true);
     }
-    window_->DrawMeters(session_.DisplayedWin);
+    window_->DrawMeters(session_.Meters.DisplayedWin);
   } else {
     window_->ShowStartScreen();
   }
@@ -314,7 +315,8 @@ void GameProgram::PauseGame() {
 }
 
 void GameProgram::ShowPaytable() {
-  if (!session_.SpinInProgress && !session_.GambleActive && paytable_->NewShowPayTable()) {
+  if (!session_.Activity.SpinInProgress && !session_.Activity.GambleActive &&
+      paytable_->NewShowPayTable()) {
     gamble_->EndGamble();
   }
 }
@@ -356,7 +358,7 @@ void GameProgram::ToggleReelVerticalBlank() {
 }
 
 void GameProgram::TwoFreeGamesLeft() {
-  session_.FreeGamesRemaining = 2;
+  session_.Feature.FreeGamesRemaining = 2;
 }
 
 void GameProgram::RemoveMainMenu() {
@@ -380,17 +382,17 @@ void GameProgram::BankExcessCredits() {
 }
 
 void GameProgram::ToggleUltrafast() {
-  options_->SetUltrafast(!session_.UltrafastMode, false);
+  options_->SetUltrafast(!session_.Options.UltrafastMode, false);
 }
 
 void GameProgram::ToggleWinCounter() {
-  options_->SetWinCounter(!session_.WinCounterOn, false);
+  options_->SetWinCounter(!session_.Options.WinCounterOn, false);
 }
 
 void GameProgram::ToggleAutoplay() {
   cycle_->AutoPlay();
   // Switched off, AUTOPLAY comes up now rather than when something else redraws the bar.
-  if (!session_.AutoplayActive) cycle_->UpdateCredits(true);
+  if (!session_.Activity.AutoplayActive) cycle_->UpdateCredits(true);
 }
 
 void GameProgram::ShowPaylines(int first, int last) {
@@ -403,9 +405,10 @@ void GameProgram::ShowPaylines(int first, int last) {
 
 void GameProgram::AboutBox() {
   const std::string title = ApplicationTitle(session_);
-  dialogs_->InformationBox(title, {title + " is a fantastic " + std::to_string(session_.ReelCount) +
-                                       " reel slot machine (pokie) simulation.",
-                                   std::string("\tVersion: ") + kProgramVersionText});
+  dialogs_->InformationBox(
+      title, {title + " is a fantastic " + std::to_string(session_.Machine.ReelCount) +
+                  " reel slot machine (pokie) simulation.",
+              std::string("\tVersion: ") + kProgramVersionText});
 }
 
 void GameProgram::CloseGame() {
@@ -417,7 +420,7 @@ void GameProgram::DisallowFeatures() {
 }
 
 void GameProgram::ShowLastWin() {
-  ShowInformation(WinText(session_.CurrentWin));
+  ShowInformation(WinText(session_.Meters.CurrentWin));
 }
 
 void GameProgram::ChangeNumberOfScatters() {
@@ -431,15 +434,15 @@ void GameProgram::ChangeNumberOfScatters() {
 }
 
 void GameProgram::ShowGameType() {
-  ShowInformation(std::to_string(session_.GameType));
+  ShowInformation(std::to_string(session_.Machine.GameType));
 }
 
 void GameProgram::ShowFeatureType() {
-  ShowInformation(std::to_string(session_.FeatureType));
+  ShowInformation(std::to_string(session_.Machine.FeatureType));
 }
 
 void GameProgram::ShowFeatureStatus() {
-  ShowInformation(session_.InFeature ? kFeatureCurrent : kFeatureNotCurrent);
+  ShowInformation(session_.Activity.InFeature ? kFeatureCurrent : kFeatureNotCurrent);
 }
 
 void GameProgram::ToggleFastbars() {
@@ -453,7 +456,7 @@ void GameProgram::OpenBank(ConsolePage page) {
 
 void GameProgram::OpenGameManager() {
   GameManagerWindow manager(host_, *imgui_, *dialogs_, *files_, modal_hooks_, session_.GameFolder,
-                            session_.GameType, session_.GameName);
+                            session_.Machine.GameType, session_.Machine.GameName);
   manager.Run();
 }
 

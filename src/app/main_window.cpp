@@ -48,12 +48,12 @@ void MainWindow::EnterGameScreen() {
   LeaveMenuScreen();
   ShowReelWindow();
   screen_->InitScreen(true);
-  DrawMeters(session_.DisplayedWin);
+  DrawMeters(session_.Meters.DisplayedWin);
 }
 
 void MainWindow::RedrawMainScreen() {
   if (screen_->GameScreenShown()) {
-    DrawMeters(session_.DisplayedWin);
+    DrawMeters(session_.Meters.DisplayedWin);
   } else {
     ShowStartScreen();
   }
@@ -92,7 +92,7 @@ void MainWindow::Resized() {
 }
 
 void MainWindow::Reactivated() {
-  if (session_.AppClosing || !window_.RecoverLostMode()) return;
+  if (session_.Activity.AppClosing || !window_.RecoverLostMode()) return;
   if (cycle_ != nullptr) cycle_->StopFlashAndCountUp();
   RebuildSurfaces(false);
 }
@@ -125,7 +125,7 @@ void MainWindow::RaisePanelsForSpin() {
 }
 
 void MainWindow::RefreshMainCaption() {
-  window_.SetTitle("Quorvex \xC2\xAE: " + session_.GameName);
+  window_.SetTitle("Quorvex \xC2\xAE: " + session_.Machine.GameName);
 }
 
 void MainWindow::HideCountdownLabel() {

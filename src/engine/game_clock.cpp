@@ -8,7 +8,7 @@ GameClock::GameClock(GameSession& session, Host& host) : session_(session), host
 }
 
 void GameClock::Wait(int ms) {
-  RunWait(ms, session_.UltrafastMode);
+  RunWait(ms, session_.Options.UltrafastMode);
 }
 
 void GameClock::ForceWait(int ms) {

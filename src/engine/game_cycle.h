@@ -88,7 +88,9 @@ class GameCycle : private EvaluationHooks {
   // --- Free games ---
   void SpinsFeature(int games, int multiplier, const ReelFlags& reels, bool bell);
   // The supervisor's "Disallow Features" item.
-  void ToggleFeaturesDisallowed() { session_.FeatureDisallowed = !session_.FeatureDisallowed; }
+  void ToggleFeaturesDisallowed() {
+    session_.Activity.FeatureDisallowed = !session_.Activity.FeatureDisallowed;
+  }
 
   // --- Bank ---
   // 500,000 credits from the bank ("Cash"): the automatic loan before a bet the credits do not

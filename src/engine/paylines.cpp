@@ -7,22 +7,22 @@ namespace zolbrant {
 void EnterPayLine(GameSession& session, int line, std::int32_t cell1, std::int32_t cell2,
                   std::int32_t cell3, std::int32_t cell4, std::int32_t cell5, std::int32_t cell6,
                   std::int32_t cell7) {
-  auto& cells = session.Paylines[line].Cells;
-  for (int reel = 1; reel <= session.ReelCount; ++reel) cells[reel] = 0;
+  auto& cells = session.Pays.Paylines[line].Cells;
+  for (int reel = 1; reel <= session.Machine.ReelCount; ++reel) cells[reel] = 0;
   cells[1] = cell1;
   cells[2] = cell2;
   cells[3] = cell3;
   cells[4] = cell4;
   cells[5] = cell5;
-  if (session.ReelCount >= 6) cells[6] = cell6;
-  if (session.ReelCount == 7) cells[7] = cell7;
+  if (session.Machine.ReelCount >= 6) cells[6] = cell6;
+  if (session.Machine.ReelCount == 7) cells[7] = cell7;
 }
 
 void EnterPayLines(GameSession& session) {
   EnterPays(session);
 
   // Cells are numbered across the rows: 1..5 top, 6..10 middle, 11..15 bottom.
-  if (session.RowCount == 3 && session.ReelCount == 5) {
+  if (session.Machine.RowCount == 3 && session.Machine.ReelCount == 5) {
     EnterPayLine(session, 1, 1, 2, 3, 4, 5);
     EnterPayLine(session, 2, 1, 2, 8, 4, 5);
     EnterPayLine(session, 3, 11, 12, 13, 14, 15);
@@ -50,14 +50,14 @@ void EnterPayLines(GameSession& session) {
 
 void ActivateAllPaylines(GameSession& session) {
   for (int line = 1; line <= kPaylineCount; ++line) {
-    session.Paylines[line].Active = true;
-    session.Paylines[line].Colour = 0;
+    session.Pays.Paylines[line].Active = true;
+    session.Pays.Paylines[line].Colour = 0;
   }
 }
 
 void ClearLineResults(GameSession& session) {
   for (int line = 1; line <= kPaylineCount; ++line) {
-    Payline& payline = session.Paylines[line];
+    Payline& payline = session.Pays.Paylines[line];
     payline.Won = false;
     payline.WinSymbol = 0;
     payline.WinCount = 0;

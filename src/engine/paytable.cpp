@@ -7,14 +7,14 @@ namespace zolbrant {
 void SetSymbolPays(GameSession& session, std::int32_t symbol, std::int32_t pay1, std::int32_t pay2,
                    std::int32_t pay3, std::int32_t pay4, std::int32_t pay5, std::int32_t pay6,
                    std::int32_t pay7) {
-  auto& pays = session.Paytable[symbol];
+  auto& pays = session.Pays.Paytable[symbol];
   pays[1] = pay1;
   pays[2] = pay2;
   pays[3] = pay3;
   pays[4] = pay4;
   pays[5] = pay5;
-  if (session.ReelCount >= 6) pays[6] = pay6;
-  if (session.ReelCount == 7) pays[7] = pay7;
+  if (session.Machine.ReelCount >= 6) pays[6] = pay6;
+  if (session.Machine.ReelCount == 7) pays[7] = pay7;
 }
 
 void EnterPays(GameSession& session) {
@@ -39,21 +39,21 @@ void EnterPays(GameSession& session) {
 void BuildWinCombos(GameSession& session) {
   int count = 0;
   for (std::int32_t symbol = 1; symbol <= kLastDrawnSymbol; ++symbol) {
-    for (std::int32_t reels = 1; reels <= session.ReelCount; ++reels) {
-      const std::int32_t pay = session.Paytable[symbol][reels];
+    for (std::int32_t reels = 1; reels <= session.Machine.ReelCount; ++reels) {
+      const std::int32_t pay = session.Pays.Paytable[symbol][reels];
       if (pay > 0) {
         ++count;
-        session.WinCombos[count] = WinCombo{count, symbol, reels, pay, 0};
+        session.Pays.WinCombos[count] = WinCombo{count, symbol, reels, pay, 0};
       }
     }
   }
-  session.WinComboCount = count;
+  session.Pays.WinComboCount = count;
 
   // A line takes the first combination it matches, so the list must run from the highest pay.
-  const auto first = session.WinCombos.begin() + 1;
+  const auto first = session.Pays.WinCombos.begin() + 1;
   std::stable_sort(first, first + count,
                    [](const WinCombo& a, const WinCombo& b) { return a.Pay > b.Pay; });
-  for (int i = 1; i <= count; ++i) session.WinCombos[i].Index = i;
+  for (int i = 1; i <= count; ++i) session.Pays.WinCombos[i].Index = i;
 }
 
 }  // namespace zolbrant

@@ -9,11 +9,11 @@ std::string_view GreetingSoundName(int hour) {
 }
 
 void PlayGreeting(GameSounds& sounds, const GameSession& session, int hour) {
-  if (session.GreetingsOn) sounds.PlaySoundByName(GreetingSoundName(hour), 0);
+  if (session.Options.GreetingsOn) sounds.PlaySoundByName(GreetingSoundName(hour), 0);
 }
 
 void PlayMenuScreenMusic(GameSounds& sounds, const GameSession& session) {
-  if (session.FeatureMusicOn) sounds.player().PlaySong(4);
+  if (session.Options.FeatureMusicOn) sounds.player().PlaySong(4);
 }
 
 }  // namespace zolbrant

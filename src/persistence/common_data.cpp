@@ -104,10 +104,11 @@ bool TCommonData::RepairSettings(Dialogs& dialogs) {
 bool TCommonData::ResumeAfterFeature(const GameSession& session, Host& host,
                                      TaskbarAttention window,
                                      const std::function<void()>& toggle_autoplay) const {
-  if (session.InFeature || !AutoplayOffAfterFeature || !session.AutoplayActive) return false;
+  if (session.Activity.InFeature || !AutoplayOffAfterFeature || !session.Activity.AutoplayActive)
+    return false;
   if (toggle_autoplay) toggle_autoplay();
   host.SetTimerHandler(GameTimer::Auto, [&session, &host, window = std::move(window)] {
-    if (session.AppClosing || !window.WindowMinimised || !window.WindowMinimised()) {
+    if (session.Activity.AppClosing || !window.WindowMinimised || !window.WindowMinimised()) {
       host.EnableTimer(GameTimer::Auto, false);
       return;
     }

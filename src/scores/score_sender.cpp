@@ -39,7 +39,7 @@ void ScoreSender::Send() {
     Inform(std::string(kStillSendingMessage));
     return;
   }
-  if (session_.SpinInProgress || session_.InFeature) {
+  if (session_.Activity.SpinInProgress || session_.Activity.InFeature) {
     Inform(std::string(kWaitForGameMessage));
     return;
   }
@@ -61,7 +61,7 @@ void ScoreSender::Send() {
   identity.AccountCode = account_.AccountCode().value_or("");
   identity.InstallationNumber = account_.InstallationNumber();
 
-  if (session_.GreetingsOn) hooks_.PlayWave("Transmitting");
+  if (session_.Options.GreetingsOn) hooks_.PlayWave("Transmitting");
   const RankingConfig& config = scores_.Ranking();
   const HttpRequest request =
       SubmissionRequest(BuildSubmissionFields(session_, record, identity, config, digest_), config);
@@ -82,7 +82,7 @@ void ScoreSender::Answered(const HttpReply& reply) {
     return;
   }
   if (reply.Status >= 200 && reply.Status < 300) {
-    if (session_.GreetingsOn) Speak(reply.Body);
+    if (session_.Options.GreetingsOn) Speak(reply.Body);
     scores_.ProcessReply(reply.Body);
     hooks_.ScoreAnswered();
     return;

@@ -36,11 +36,11 @@ bool IsLocalHost(std::string_view host) {
 
 ChosenRecord ChooseRecord(const GameSession& s) {
   ChosenRecord record;
-  record.Feature = s.BestFeatureWin > s.BestGameWin;
-  record.Win = record.Feature ? s.BestFeatureWin : s.BestGameWin;
-  record.Bet = record.Feature ? s.BestFeatureWinBet : s.BestGameWinBet;
-  record.Token = record.Feature ? s.BestFeatureWinToken : s.BestGameWinToken;
-  record.Check = record.Feature ? s.BestFeatureWinCheck : s.BestGameWinCheck;
+  record.Feature = s.Best.BestFeatureWin > s.Best.BestGameWin;
+  record.Win = record.Feature ? s.Best.BestFeatureWin : s.Best.BestGameWin;
+  record.Bet = record.Feature ? s.Best.BestFeatureWinBet : s.Best.BestGameWinBet;
+  record.Token = record.Feature ? s.Best.BestFeatureWinToken : s.Best.BestGameWinToken;
+  record.Check = record.Feature ? s.Best.BestFeatureWinCheck : s.Best.BestGameWinCheck;
   record.ScoreText = RoundedText(record.Win);
   return record;
 }
@@ -67,11 +67,11 @@ SubmissionFields BuildSubmissionFields(const GameSession& s, const ChosenRecord&
       {"GRC", identity.AccountCode},
       {"S", record.ScoreText},
       {"GT", std::string(kGameCode)},
-      {"RC", std::to_string(s.ReelCount)},
+      {"RC", std::to_string(s.Machine.ReelCount)},
       {"GV", kProgramVersionText},
       {"SC", ScoreCheck(digest, identity.AccountCode, record.ScoreText, config)},
       {"BET", std::to_string(bet)},
-      {"GP", std::to_string(s.GamesPlayed)},
+      {"GP", std::to_string(s.Counters.GamesPlayed)},
       {"H", identity.MachineId},
       {"TV", std::to_string(record.Token)},
       {"GC", std::string(kFormatCode)},

@@ -47,8 +47,8 @@ BankOutcome BorrowCredits(GameSession& session, std::string_view text) {
   if (!amount) return {.Message = kNotANumberMessage};
   if (*amount < 0) return {.Message = kNegativeAmountMessage};
   if (*amount > kLargestLoan) return {.Message = kBorrowTooMuchMessage};
-  session.Credits += *amount;
-  session.BankBalance -= *amount;
+  session.Meters.Credits += *amount;
+  session.Meters.BankBalance -= *amount;
   return {.Moved = true, .PlayCash = true};
 }
 
@@ -56,19 +56,19 @@ BankOutcome BankCredits(GameSession& session, std::string_view text) {
   const std::optional<double> amount = ParseAmount(text);
   if (!amount) return {.Message = kNotANumberMessage};
   if (*amount < 0) return {.Message = kNegativeAmountMessage};
-  if (*amount > session.Credits) return {.Message = kBankTooMuchMessage};
-  session.Credits -= *amount;
-  session.BankBalance += *amount;
+  if (*amount > session.Meters.Credits) return {.Message = kBankTooMuchMessage};
+  session.Meters.Credits -= *amount;
+  session.Meters.BankBalance += *amount;
   return {.Moved = true};
 }
 
 std::string BankPrefill(const GameSession& session) {
-  const double suggested = std::max(std::floor(session.Credits - kBankPrefillKeep), 0.0);
+  const double suggested = std::max(std::floor(session.Meters.Credits - kBankPrefillKeep), 0.0);
   return FormatFixed(suggested, 0);
 }
 
 void ResetBank(GameSession& session) {
-  session.BankBalance = 0;
+  session.Meters.BankBalance = 0;
 }
 
 std::string CutUtf8(std::string_view text, std::size_t max) {
@@ -85,11 +85,11 @@ NameOutcome ChangePlayerName(GameSession& session, std::string& player_name_long
   constexpr std::array<std::string_view, 3> kBanned = {"FUCK", "CUNT", "SHIT"};
   for (std::string_view word : kBanned) {
     if (upper.find(word) != std::string::npos) {
-      session.Credits -= kObscenityFine;
+      session.Meters.Credits -= kObscenityFine;
       return {.Fined = true};
     }
   }
-  session.PlayerName = CutUtf8(text, kPlayerNameMax);
+  session.Profile.PlayerName = CutUtf8(text, kPlayerNameMax);
   player_name_long = CutUtf8(text, 30);
   return {.Changed = true};
 }
@@ -100,11 +100,11 @@ std::optional<std::string> ChangeAutoplayCutoff(GameSession& session, std::strin
   if (!amount) return std::string(kNotANumberCutoffMessage);
   if (*amount < 0) return std::string(kNegativeAmountMessage);
   if (in_money) {
-    const double denomination = session.Denomination.ToDouble();
+    const double denomination = session.Machine.Denomination.ToDouble();
     if (denomination <= 0) return std::string(kNotANumberCutoffMessage);
-    session.AutoplayCutoff = *amount / denomination;
+    session.Options.AutoplayCutoff = *amount / denomination;
   } else {
-    session.AutoplayCutoff = *amount;
+    session.Options.AutoplayCutoff = *amount;
   }
   return std::nullopt;
 }

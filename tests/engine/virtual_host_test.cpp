@@ -80,7 +80,7 @@ TEST(GameClock, WaitTakesItsTimeAndLetsInputRunUltrafastCutsItShort) {
   EXPECT_EQ(host.NowMs(), 250);
   EXPECT_TRUE(pressed);
 
-  session.UltrafastMode = true;
+  session.Options.UltrafastMode = true;
   bool early = false;
   host.PostAt(250, [&] { early = true; });
   clock.Wait(1000);
