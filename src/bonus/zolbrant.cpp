@@ -130,11 +130,12 @@ void TZolbrant::CountUpAward(std::int32_t count, std::string_view suffix,
 
 void TZolbrant::SunDiskEffect(bool convert) {
   GameSession& s = session_;
-  GamePresenter& screen = cycle_.presenter();
+  FeaturePresenter& effects = cycle_.feature_presenter();
+  ReelPresenter& reels = cycle_.reel_presenter();
   cycle_.sounds().PlaySoundByName("Exdisk47", 0);
   cycle_.StopFlashTimer();
   if (!s.Options.UltrafastMode) {
-    for (int i = 20; i <= 500; i += 20) screen.SunDiskFrame(i, false);
+    for (int i = 20; i <= 500; i += 20) effects.SunDiskFrame(i, false);
   }
   cycle_.clock().ProcessMessages();
   if (convert) {
@@ -147,14 +148,14 @@ void TZolbrant::SunDiskEffect(bool convert) {
     }
   }
   SetReelContents(s);
-  screen.InitScreen(false);
+  reels.InitScreen(false);
   if (!s.Options.UltrafastMode) {
     for (int i = 500; i >= 20; i -= 20) {
-      screen.SunDiskFrame(i, true);
+      effects.SunDiskFrame(i, true);
       cycle_.clock().ProcessMessages();
     }
   }
-  screen.InitScreen(false);
+  reels.InitScreen(false);
   if (convert) cycle_.CalcnPayWins();
 }
 
@@ -169,7 +170,7 @@ void TZolbrant::DropWilds() {
   }
   const int fall = kRowPixels * s.Machine.RowCount + 64;
   for (int i = step; i <= fall; i += step) {
-    cycle_.presenter().DropWildsFrame(i, wild_drop_rows_);
+    cycle_.feature_presenter().DropWildsFrame(i, wild_drop_rows_);
     for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
       if (wild_drop_rows_[reel] != i) continue;
       const int position = s.Reels.ReelStates[reel].Position;
@@ -194,12 +195,12 @@ void TZolbrant::CheckFlowerBonus() {
   if (flowers < session_.Machine.ReelCount - 1) return;
   session_.Activity.FlowerBonusRunning = true;
   cycle_.services().FlowerBonusStarting();
-  cycle_.presenter().ShowCurtains("Flower feature", 10);
+  cycle_.feature_presenter().ShowCurtains("Flower feature", 10);
   RunFlowerBonus();
 }
 
 void TZolbrant::ClearFlowerFlags() {
-  if (respins_running_) cycle_.presenter().HideHeldFlowers();
+  if (respins_running_) cycle_.reel_presenter().HideHeldFlowers();
   session_.Activity.FlowerBonusRunning = false;
   respins_running_ = false;
   session_.Activity.FlowerGamesRunning = false;
@@ -217,10 +218,11 @@ void TZolbrant::SeedFlowerStrips() {
 
 void TZolbrant::RunFlowerBonus() {
   GameSession& s = session_;
-  GamePresenter& screen = cycle_.presenter();
+  FeaturePresenter& captions = cycle_.feature_presenter();
+  ReelPresenter& reels = cycle_.reel_presenter();
   const int cells = s.Machine.ReelCount * s.Machine.RowCount;
 
-  screen.ShowMultiplierLabel(false);
+  captions.ShowMultiplierLabel(false);
   // Held back in the session, so a save during the bonus keeps them apart from the flower games.
   s.Feature.SuspendedFreeGames = s.Feature.FreeGamesRemaining;
   s.Feature.FreeGamesRemaining = 0;
@@ -240,7 +242,7 @@ void TZolbrant::RunFlowerBonus() {
   held_flowers_ = {};
   int respins = kFlowerRespins;
   respins_running_ = true;
-  screen.ShowHeldFlowers(held_flowers_);
+  reels.ShowHeldFlowers(held_flowers_);
   do {
     respins -= 1;
     cycle_.ShowFeatureLabel(std::to_string(respins) + " Flower Respins Remain!", true);
@@ -248,7 +250,7 @@ void TZolbrant::RunFlowerBonus() {
     for (int cell = 1; cell <= cells; ++cell) {
       if (s.Reels.WindowSymbols[cell] == flower_symbol_) held_flowers_[cell] = flower_symbol_;
     }
-    screen.ShowHeldFlowers(held_flowers_);
+    reels.ShowHeldFlowers(held_flowers_);
     const int before = held;
     held = 0;
     for (int cell = 1; cell <= cells; ++cell) held += held_flowers_[cell] == flower_symbol_;
@@ -259,12 +261,12 @@ void TZolbrant::RunFlowerBonus() {
   } while (respins != 0 && held != cells);
 
   respins_running_ = false;
-  screen.HideHeldFlowers();
+  reels.HideHeldFlowers();
   RemoveIllegalImages(s);
-  screen.PrepScreen();
+  reels.PrepScreen();
   cycle_.RegenerateStrips();
   SetReelContents(s);
-  screen.InitScreen(true);
+  reels.InitScreen(true);
 
   s.Activity.FlowerBonusRunning = false;
   s.Activity.FlowerGamesRunning = true;
@@ -284,16 +286,16 @@ void TZolbrant::RunFlowerBonus() {
   SetReelContents(s);
   SortWindowByReel(s);
   cycle_.StopFlashTimer();
-  screen.InitScreen(true);
+  reels.InitScreen(true);
   s.Activity.SpinInProgress = false;
   s.Bet.WinMultiplier = kFreeGamesMultiplier;
-  screen.SetMultiplierText(" x " + std::to_string(s.Bet.WinMultiplier) + " ");
-  screen.ShowMultiplierLabel(true);
+  captions.SetFeatureMultiplier(s.Bet.WinMultiplier);
+  captions.ShowMultiplierLabel(true);
 }
 
 void TZolbrant::DrawMeters(double shownWin) {
   if (session_.Activity.FlowerBonusRunning) return;
-  cycle_.presenter().DrawMeters(shownWin);
+  cycle_.meter_presenter().DrawMeters(shownWin);
 }
 
 }  // namespace zolbrant

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "engine/feature_events.h"
-#include "engine/presenter.h"
+#include "engine/feature_presenter.h"
+#include "engine/reel_presenter.h"
 #include "engine/session.h"
 #include "engine/symbols.h"
 

@@ -26,7 +26,7 @@ void GameCycle::SpinsFeature(int games, int multiplier, const ReelFlags& reels, 
   // The win that triggered the feature is shown in full.
   if (s.Meters.DisplayedWin < s.Meters.CurrentWin) s.Meters.DisplayedWin = s.Meters.CurrentWin;
 
-  presenter_.SetMultiplierText(" x " + std::to_string(multiplier) + " ");
+  presenter_.SetFeatureMultiplier(multiplier);
   presenter_.ShowMultiplierLabel(true);
   StopFlashAndCountUp();
   presenter_.InitScreen(true);

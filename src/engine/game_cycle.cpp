@@ -99,8 +99,7 @@ double GameCycle::TotalBet() const {
 void GameCycle::Prestartgame() {
   // A request made from inside a game (a held key, a click between its steps) is not a game.
   if (game_in_progress_) return;
-  presenter_.LeaveMenuScreen();
-  presenter_.DrawGameBackground();
+  presenter_.ShowGameScreen();
   StopFlashAndCountUp();
   session_.Meters.DisplayedWin = session_.Meters.CurrentWin;
   UpdateCredits(true);
@@ -158,7 +157,6 @@ void GameCycle::StartGame() {
 
 void GameCycle::PlayPaidGame() {
   gamble_.BeginNewGame();
-  presenter_.RaisePanelsForSpin();
   host_.EnableTimer(GameTimer::Auto, false);
   if (session_.Bet.BetPerLine > kMaxBetPerLine) session_.Bet.BetPerLine = kMaxBetPerLine;
   sounds_.StopMusicNew();
@@ -230,13 +228,12 @@ void GameCycle::StandardSpin(const ReelFlags& spin, int factor) {
 
 void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
                              const SpinLengths& lengths) {
-  presenter_.HideCountdownLabel();
   presenter_.RefreshMainCaption();
   presenter_.ShowReelWindow();
 
   if (!session_.Activity.GambleActive) {
     presenter_.MarkGameScreenShown();
-    presenter_.SetMultiplierText(" x " + std::to_string(session_.Bet.WinMultiplier) + " ");
+    presenter_.SetFeatureMultiplier(session_.Bet.WinMultiplier);
     if (!doNotEvaluate && session_.Counters.SessionTurnover != 0) {
       services_.AddSpin((session_.Counters.SessionTurnover + session_.Counters.SessionWinLoss) /
                         session_.Counters.SessionTurnover * 100);

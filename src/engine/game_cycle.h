@@ -12,9 +12,9 @@
 #include "engine/game_sounds.h"
 #include "engine/presenter.h"
 #include "engine/session.h"
-#include "platform/sound_player.h"
 #include "engine/strip_generator.h"
 #include "platform/host.h"
+#include "platform/sound_player.h"
 
 namespace zolbrant {
 
@@ -115,7 +115,9 @@ class GameCycle : private EvaluationHooks {
   GameSession& session() { return session_; }
   GameClock& clock() { return clock_; }
   GameSounds& sounds() { return sounds_; }
-  GamePresenter& presenter() { return presenter_; }
+  ReelPresenter& reel_presenter() { return presenter_; }
+  MeterPresenter& meter_presenter() { return presenter_; }
+  FeaturePresenter& feature_presenter() { return presenter_; }
   GameServices& services() { return services_; }
   GambleHooks& gamble() { return gamble_; }
   StripGenerator& strips() { return strips_; }

@@ -225,8 +225,8 @@ void TGamble::CardWon() {
   if (session_.Meters.CurrentWin > kLargestGambledWin) {
     // As far as the meters go: the win is kept and the normal screen returns.
     EndGamble();
-    cycle_->presenter().PrepScreen();
-    cycle_->presenter().InitScreen(true);
+    cycle_->reel_presenter().PrepScreen();
+    cycle_->reel_presenter().InitScreen(true);
     return;
   }
   PrepareGambleScreen(true);
@@ -240,8 +240,8 @@ void TGamble::CardLost() {
   cycle_->sounds().PlaySoundByName("Bounce", 0);
   EndGamble();
   Wait(kOutcomeMs);
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
 }
 
 void TGamble::RedrawScreen() {
@@ -299,8 +299,8 @@ void TGamble::RunAutomaticDoubleUp() {
   input_enabled_ = false;
   Wait(kAutoDoubleUpMs);
   EndGamble();
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
   cycle_->ShowFeatureLabel(kAutoDoubleUpDone, true);
 }
 
@@ -491,8 +491,8 @@ void TGamble::FinishRoulette(const RouletteOutcome& outcome) {
 void TGamble::CloseRoulette() {
   if (!Connected()) return;
   if (roulette_ != nullptr) roulette_->CloseTable();
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
   cycle_->UpdatePayout(session_.Meters.CurrentWin);
 }
 
@@ -517,8 +517,8 @@ void TGamble::RunAutoRoulette() {
   input_enabled_ = false;
   PlaceBet(AutoRouletteBet(Record.AutoRouletteChoice, Recommendation, session_.Rng));
   BetLocked = false;
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
   cycle_->ShowFeatureLabel(kAutoRouletteDone, true);
 }
 

@@ -40,13 +40,10 @@ class RecordingPresenter final : public GamePresenter {
   int TaskbarFlashes = 0;
   int NewBestIndicators = 0;
 
-  void LeaveMenuScreen() override {}
-  void DrawGameBackground() override {}
+  void ShowGameScreen() override {}
   void ParkOptionsPanel() override {}
-  void RaisePanelsForSpin() override {}
   void SetPayoutCaption(const std::string& text) override { PayoutCaptions.push_back(text); }
   void RefreshMainCaption() override {}
-  void HideCountdownLabel() override {}
   void ShowReelWindow() override {}
   void MarkGameScreenShown() override {}
   void RefreshStatisticsIfShown() override {}
@@ -67,7 +64,9 @@ class RecordingPresenter final : public GamePresenter {
     }
   }
   void PlaceFeatureLabels() override {}
-  void SetMultiplierText(const std::string& text) override { MultiplierTexts.push_back(text); }
+  void SetFeatureMultiplier(std::int32_t multiplier) override {
+    MultiplierTexts.push_back(MultiplierCaption(multiplier));
+  }
   void ShowMultiplierLabel(bool visible) override { MultiplierShown = visible; }
   void SunDiskFrame(std::int32_t, bool) override { ++SunDiskFrames; }
   void DropWildsFrame(std::int32_t, const WildDropRows&) override { ++DropWildsFrames; }
