@@ -27,8 +27,8 @@ GameSession StartedSession(bool in_feature) {
   s.Machine.GameType = 23;
   s.Activity.InFeature = in_feature;
   s.Rng.Seed(1);
-  EnterPayLines(s);
-  ActivateAllPaylines(s);
+  EnterPayLines(s.Pays, s.Machine);
+  ActivateAllPaylines(s.Pays);
   for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = s.RandInt(51);
   RandomizeAllReels(s);
   return s;

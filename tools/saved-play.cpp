@@ -59,12 +59,12 @@ void SetUpMachine(GameSession& s) {
   s.Machine.WildSymbol = kWildcard;
   s.Rng.Seed(RunSeed());
   RandomizeAllReels(s);
-  ActivateAllPaylines(s);
+  ActivateAllPaylines(s.Pays);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
     s.Reels.ReelStates[reel].Position = s.RandInt(kStripLength);
     s.Reels.ReelStates[reel].Spinning = true;
   }
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
   SetReelContents(s);
   s.Machine.ReelStepPixels = 18;
 }

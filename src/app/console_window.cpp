@@ -343,7 +343,7 @@ void ConsoleWindow::Borrow() {
   if (RefusedDuringGame()) return;
   std::string text = "0";
   if (s_.Boxes.InputQuery(TellerCaption(), kBorrowPrompt, text) != DialogChoice::Ok) return;
-  const BankOutcome outcome = BorrowCredits(s_.Session, text);
+  const BankOutcome outcome = BorrowCredits(s_.Session.Meters, text);
   if (!outcome.Moved) {
     s_.Boxes.MessageBox(outcome.Message, kBorrowCaption, DialogKind::Error, DialogButtons::Ok);
     return;
@@ -354,9 +354,9 @@ void ConsoleWindow::Borrow() {
 
 void ConsoleWindow::BankWins() {
   if (RefusedDuringGame()) return;
-  std::string text = BankPrefill(s_.Session);
+  std::string text = BankPrefill(s_.Session.Meters);
   if (s_.Boxes.InputQuery(TellerCaption(), kBankPrompt, text) != DialogChoice::Ok) return;
-  const BankOutcome outcome = BankCredits(s_.Session, text);
+  const BankOutcome outcome = BankCredits(s_.Session.Meters, text);
   if (!outcome.Moved) {
     s_.Boxes.MessageBox(outcome.Message, kBankCaption, DialogKind::Error, DialogButtons::Ok);
     return;
@@ -370,7 +370,7 @@ void ConsoleWindow::ResetBankBalance() {
                           DialogButtons::OkCancel) != DialogChoice::Ok) {
     return;
   }
-  ResetBank(s_.Session);
+  ResetBank(s_.Session.Meters);
   AfterMoneyChange();
 }
 
@@ -380,7 +380,8 @@ void ConsoleWindow::ChangeName() {
   const std::string caption = "Quorvex Registry Office, Celibrant " +
                               std::to_string(s_.TellerNumber ? s_.TellerNumber() : 1);
   if (s_.Boxes.InputQuery(caption, kNamePrompt, text) != DialogChoice::Ok) return;
-  const NameOutcome outcome = ChangePlayerName(s_.Session, s_.Common.PlayerNameLong, text);
+  const NameOutcome outcome =
+      ChangePlayerName(s_.Session.Meters, s_.Session.Profile, s_.Common.PlayerNameLong, text);
   if (outcome.Fined) {
     s_.Boxes.MessageBox(kObscenityMessage, kChangeNameCaption, DialogKind::Warning,
                         DialogButtons::Ok);
@@ -400,7 +401,8 @@ void ConsoleWindow::ChangeCutoff() {
                   s_.Session.Options.AutoplayCutoff * s_.Session.Machine.Denomination.ToDouble(), 2)
             : FormatFixed(s_.Session.Options.AutoplayCutoff, 0);
   if (s_.Boxes.InputQuery(kCutoffPrompt, kCutoffPrompt, text) != DialogChoice::Ok) return;
-  if (const auto error = ChangeAutoplayCutoff(s_.Session, text, money)) {
+  if (const auto error =
+          ChangeAutoplayCutoff(s_.Session.Options, s_.Session.Machine, text, money)) {
     s_.Boxes.MessageBox(*error, kCutoffPrompt, DialogKind::Error, DialogButtons::Ok);
     return;
   }

@@ -148,7 +148,7 @@ bool GameProgram::FormCreate() {
   // 8, 9. Strips and paylines; the meters are drawn with the first screen. The strips come from
   // the same generator as every game's, so a replay's start is drawn as its games are.
   StripGenerator().RandomizeAllReels(session_);
-  ActivateAllPaylines(session_);
+  ActivateAllPaylines(session_.Pays);
 
   // 11. The reels start somewhere random.
   for (int reel = 1; reel <= kMaxReels; ++reel) {
@@ -202,7 +202,7 @@ bool GameProgram::FormCreate() {
                        setup_.FirstArgument == OperatorSwitch(session_));
 
   // 15. Paylines and pays.
-  EnterPayLines(session_);
+  EnterPayLines(session_.Pays, session_.Machine);
   session_.Machine.ReelStepPixels = 18;
 
   // 16. Every option shows itself; the screenshots folder.

@@ -62,7 +62,7 @@ GameProgram::~GameProgram() {
 // --- Start screen ----------------------------------------------------------------------------
 
 void GameProgram::ShowStartScreen() {
-  PlayGreeting(cycle_->sounds(), session_, host_.LocalNow().Hour);
+  PlayGreeting(cycle_->sounds(), session_.Options, host_.LocalNow().Hour);
   window_->PrepScreen();
   cycle_->strips().RandomizeAllReels(session_);
   SetReelContents(session_);
@@ -168,7 +168,7 @@ void GameProgram::ShowMenuScreen() {
   menu_screen_.Show(window_->Surfaces(), window_->Images());
   TraceStartup("menu-screen");
   SetHandPointer(true);
-  PlayMenuScreenMusic(cycle_->sounds(), session_);
+  PlayMenuScreenMusic(cycle_->sounds(), session_.Options);
 }
 
 void GameProgram::LeaveMenuScreen() {

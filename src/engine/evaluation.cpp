@@ -196,7 +196,7 @@ void CalcnPayWins(GameSession& session, EvaluationHooks& hooks) {
 
   // A spin made while the gamble runs is not a game: its lines are not looked at.
   if (!session.Activity.GambleActive) {
-    ClearLineResults(session);
+    ClearLineResults(session.Pays);
     const LineWinTable& wins = LineWinTable::For(session);
     for (int line = 1; line <= kPaylineCount; ++line) {
       Payline& payline = session.Pays.Paylines[line];

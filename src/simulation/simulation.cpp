@@ -17,13 +17,13 @@ void SetUpMachine(GameSession& s, const SimulationConfig& config) {
   s.Machine.WildSymbol = kWildcard;
   s.Rng.Seed(config.Seed);
   StripGenerator().RandomizeAllReels(s);
-  ActivateAllPaylines(s);
+  ActivateAllPaylines(s.Pays);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
     s.Reels.ReelStates[reel].SpinLength = 0;
     s.Reels.ReelStates[reel].Position = s.RandInt(kStripLength);
     s.Reels.ReelStates[reel].Spinning = true;
   }
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
   SetReelContents(s);
   s.Machine.ReelStepPixels = 18;
   s.Bet.BetPerLine = config.BetPerLine;

@@ -148,8 +148,8 @@ struct CycleFixture {
   explicit CycleFixture(bool scripted = true, GameCycle::Options options = {}) {
     session.Machine.GameType = 23;
     session.Rng.Seed(20240611);
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
     for (int reel = 1; reel <= kMaxReels; ++reel)
       session.Reels.ReelStates[reel].Position = 10 * reel;
     RandomizeAllReels(session);

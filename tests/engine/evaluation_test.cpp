@@ -38,8 +38,8 @@ struct RecordingHooks : EvaluationHooks {
 GameSession DeadWindowSession() {
   GameSession s;
   s.Machine.GameType = 23;
-  EnterPayLines(s);
-  ActivateAllPaylines(s);
+  EnterPayLines(s.Pays, s.Machine);
+  ActivateAllPaylines(s.Pays);
   const std::int32_t columns[] = {0, kJack, kQueen, kAce, kTlaloc, kMitclan};
   for (int row = 1; row <= 3; ++row) {
     for (int reel = 1; reel <= 5; ++reel)
@@ -90,9 +90,9 @@ TEST(CheckLine, AnInactiveLineDoesNotWin) {
 TEST(CheckLine, IgnoresCombinationsLongerThanALine) {
   GameSession s;
   s.Machine.ReelCount = 7;
-  SetSymbolPays(s, kKing, 0, 0, 0, 0, 0, 500, 900);
-  BuildWinCombos(s);
-  ActivateAllPaylines(s);
+  SetSymbolPays(s.Pays, s.Machine, kKing, 0, 0, 0, 0, 0, 500, 900);
+  BuildWinCombos(s.Pays, s.Machine);
+  ActivateAllPaylines(s.Pays);
   CheckLine(s, 1, {0, K, K, K, K, K});
   EXPECT_FALSE(s.Pays.Paylines[1].Won);
 }

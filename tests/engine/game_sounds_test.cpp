@@ -210,7 +210,7 @@ TEST(Greeting, FollowsTheHourOfTheDay) {
       {17, "Good Afternoon.wav"}, {18, "Good Evening.wav"}, {23, "Good Evening.wav"}};
   for (const auto& [hour, name] : cases) {
     Sounds s;
-    PlayGreeting(s.sounds, s.session, hour);
+    PlayGreeting(s.sounds, s.session.Options, hour);
     EXPECT_EQ(s.player.Log, std::vector<std::string>{"wave " + std::string(name)}) << hour;
   }
 }
@@ -220,7 +220,7 @@ TEST(Greeting, NeedsGreetingsAndSoundsOn) {
     Sounds s;
     s.session.Options.GreetingsOn = greetings;
     s.session.Options.SoundsOn = sounds_on;
-    PlayGreeting(s.sounds, s.session, 9);
+    PlayGreeting(s.sounds, s.session.Options, 9);
     EXPECT_TRUE(s.player.Log.empty());
   }
 }
@@ -228,9 +228,9 @@ TEST(Greeting, NeedsGreetingsAndSoundsOn) {
 TEST(MenuScreenMusic, IsTheFourthSongWhenFeatureMusicIsOn) {
   Sounds s;
   s.session.Options.FeatureMusicOn = true;
-  PlayMenuScreenMusic(s.sounds, s.session);
+  PlayMenuScreenMusic(s.sounds, s.session.Options);
   s.session.Options.FeatureMusicOn = false;
-  PlayMenuScreenMusic(s.sounds, s.session);
+  PlayMenuScreenMusic(s.sounds, s.session.Options);
   EXPECT_EQ(s.player.Log, std::vector<std::string>{"song 4"});
   EXPECT_EQ(s.sounds.CurrentSong(), 0) << "the menu music is not a drawn win song";
 }

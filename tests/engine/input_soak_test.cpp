@@ -139,8 +139,8 @@ class RandomPlayer {
     session_.Rng.Seed(seed);
     session_.Meters.Credits = 5000;
     session_.Meters.BankBalance = 1000000;
-    EnterPayLines(session_);
-    ActivateAllPaylines(session_);
+    EnterPayLines(session_.Pays, session_.Machine);
+    ActivateAllPaylines(session_.Pays);
     for (int reel = 1; reel <= kMaxReels; ++reel) {
       session_.Reels.ReelStates[reel].Position = session_.RandInt(kStripLength);
     }

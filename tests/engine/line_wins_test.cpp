@@ -58,7 +58,7 @@ const std::vector<std::int32_t> kAlphabet = {kKing,     kQueen,   kFlower,  kSca
 
 TEST(LineWins, EveryLineWinsTheFirstCombinationItFillsForTheGamesList) {
   GameSession s;
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
   ExpectEveryLineAsWritten(s, kAlphabet, "game's list");
   s.Machine.WildSymbol = kKing;  // another symbol as the wild
   ExpectEveryLineAsWritten(s, kAlphabet, "King wild");
@@ -85,7 +85,7 @@ TEST(LineWins, ListsOfAnyOrderAndShape) {
 
 TEST(LineWins, AChangedListIsUsedAtOnce) {
   GameSession s;
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
   const LineSymbols kings = {0, kKing, kKing, kKing, kQueen, kQueen};
   s.Pays.Paylines[1].Active = true;
   CheckLine(s, 1, kings);

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/session.h"
+
 namespace zolbrant {
 namespace {
 
@@ -34,7 +36,7 @@ TEST(EnterPayLines, BuildsTheTwentyLinesOfTheFiveByThreeWindow) {
       {2, 3, 2, 3, 2},
   }};
   GameSession s;
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
 
   std::set<std::vector<int>> distinct;
   for (int line = 1; line <= kPaylineCount; ++line) {
@@ -64,23 +66,23 @@ TEST(EnterPayLine, ClearsReelsInPlayAndStoresOnlyTheirCells) {
     s.Machine.ReelCount = c.reels;
     s.Pays.Paylines[8].Cells.fill(-1);
     s.Pays.Paylines[8].Cells[0] = 0;
-    EnterPayLine(s, 8, 1, 7, 13, 9, 5, 6, 7);
+    EnterPayLine(s.Pays, s.Machine, 8, 1, 7, 13, 9, 5, 6, 7);
     EXPECT_EQ(s.Pays.Paylines[8].Cells, c.expected) << c.reels;
   }
 }
 
 TEST(Paylines, StartActiveWithoutColourAndForgetTheirResults) {
   GameSession s;
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
   s.Pays.Paylines[4] = Payline{s.Pays.Paylines[4].Cells, kKing, true, false, 3, 7, 2};
-  ActivateAllPaylines(s);
+  ActivateAllPaylines(s.Pays);
   for (int line = 1; line <= kPaylineCount; ++line) {
     EXPECT_TRUE(s.Pays.Paylines[line].Active);
     EXPECT_EQ(s.Pays.Paylines[line].Colour, 0);
   }
   EXPECT_TRUE(s.Pays.Paylines[4].Won);
 
-  ClearLineResults(s);
+  ClearLineResults(s.Pays);
   const Payline& cleared = s.Pays.Paylines[4];
   EXPECT_FALSE(cleared.Won);
   EXPECT_EQ(cleared.WinSymbol, 0);

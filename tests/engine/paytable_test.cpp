@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/session.h"
+
 namespace zolbrant {
 namespace {
 
 TEST(BuildWinCombos, ListsEveryPayHighestFirstWithTiesBySymbolThenCount) {
   GameSession s;
-  EnterPays(s);
-  BuildWinCombos(s);
+  EnterPays(s.Pays, s.Machine);
+  BuildWinCombos(s.Pays, s.Machine);
 
   const struct {
     std::int32_t symbol, count, pay;
@@ -39,7 +41,7 @@ TEST(SetSymbolPays, StoresCountsBeyondFiveOnlyOnLongerMachines) {
   for (int reels : {5, 6, 7}) {
     GameSession s;
     s.Machine.ReelCount = reels;
-    SetSymbolPays(s, kKing, 1, 2, 3, 4, 5, 6, 7);
+    SetSymbolPays(s.Pays, s.Machine, kKing, 1, 2, 3, 4, 5, 6, 7);
     for (int count = 1; count <= 7; ++count) {
       EXPECT_EQ(s.Pays.Paytable[kKing][count], count <= reels ? count : 0) << reels << "/" << count;
     }

@@ -50,8 +50,8 @@ struct GambleFixture {
     session.GameFolder = "/nonexistent-zolbrant-folder/game";
     session.Options.SoundsOn = true;
     session.Rng.Seed(7);
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
     for (int reel = 1; reel <= kMaxReels; ++reel)
       session.Reels.ReelStates[reel].Position = 10 * reel;
     GameCycle::Options options;

@@ -173,8 +173,8 @@ struct RouletteFixture {
     session.Options.SoundsOn = true;
     session.Options.GreetingsOn = true;
     session.Options.UltrafastMode = true;
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
     cycle = std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble);
     gamble.Connect(*cycle, cards);
     gamble.ConnectRoulette(table, [this] {

@@ -12,7 +12,7 @@ namespace {
 
 GameSession PaidSession(int bet_per_line, std::int64_t denomination_raw) {
   GameSession s;
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
   s.Bet.BetPerLine = bet_per_line;
   s.Machine.Denomination = Currency::FromRaw(denomination_raw);
   return s;

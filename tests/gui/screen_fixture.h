@@ -151,8 +151,8 @@ inline void PrepareSession(GameSession& session) {
   session.Machine.RowCount = 3;
   session.Machine.ReelCount = 5;
   session.Options.RunInWindow = true;
-  EnterPayLines(session);
-  ActivateAllPaylines(session);
+  EnterPayLines(session.Pays, session.Machine);
+  ActivateAllPaylines(session.Pays);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
     for (int entry = 1; entry <= kStripLength; ++entry) {
       session.Reels.ReelStrips[static_cast<std::size_t>(reel)][static_cast<std::size_t>(entry)] =

@@ -67,8 +67,8 @@ struct SoundingGame {
     session.Options.SoundsOn = session.Options.ScatterSoundOn = session.Options.MusicOn =
         session.Options.FeatureMusicOn = true;
     session.Rng.Seed(20240611);
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
     for (int reel = 1; reel <= kMaxReels; ++reel)
       session.Reels.ReelStates[reel].Position = 10 * reel;
     RandomizeAllReels(session);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/session.h"
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/virtual_host.h"
@@ -170,7 +171,7 @@ TEST(CommonData, FeatureEndStopsAutoplayAndFlashesUntilTheWindowIsBack) {
     session.Activity.AutoplayActive = c.autoplay;
     session.Activity.InFeature = c.in_feature;
     toggles = 0;
-    EXPECT_EQ(common.ResumeAfterFeature(session, host, window, toggle), c.stops);
+    EXPECT_EQ(common.ResumeAfterFeature(session.Activity, host, window, toggle), c.stops);
     EXPECT_EQ(toggles, c.stops ? 1 : 0);
     EXPECT_EQ(host.TimerEnabled(GameTimer::Auto), c.stops);
     host.EnableTimer(GameTimer::Auto, false);
@@ -180,7 +181,7 @@ TEST(CommonData, FeatureEndStopsAutoplayAndFlashesUntilTheWindowIsBack) {
   session.Activity.AutoplayActive = true;
   common.AutoplayOffAfterFeature = true;
   minimised = true;
-  ASSERT_TRUE(common.ResumeAfterFeature(session, host, window, toggle));
+  ASSERT_TRUE(common.ResumeAfterFeature(session.Activity, host, window, toggle));
   EXPECT_FALSE(session.Activity.AutoplayActive);
   host.PostAt(host.NowMs() + 1600, [&] { minimised = false; });
   while (host.TimerEnabled(GameTimer::Auto)) host.PumpMessages(true);
