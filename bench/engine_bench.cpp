@@ -59,7 +59,7 @@ void BM_CalcnPayWins(benchmark::State& state) {
   for (int i = 0; i < kWindows; ++i) {
     for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = s.RandInt(51);
     RandomizeAllReels(s);
-    SetReelContents(s);
+    SetReelContents(s.Reels, s.Machine);
     windows.push_back(s.Reels.WindowSymbols);
   }
   int next = 0;

@@ -65,7 +65,7 @@ void SetUpMachine(GameSession& s) {
     s.Reels.ReelStates[reel].Spinning = true;
   }
   EnterPayLines(s.Pays, s.Machine);
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   s.Machine.ReelStepPixels = 18;
 }
 

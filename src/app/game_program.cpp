@@ -65,7 +65,7 @@ void GameProgram::ShowStartScreen() {
   PlayGreeting(cycle_->sounds(), session_.Options, host_.LocalNow().Hour);
   window_->PrepScreen();
   cycle_->strips().RandomizeAllReels(session_);
-  SetReelContents(session_);
+  SetReelContents(session_.Reels, session_.Machine);
   host_.PumpMessages(false);
   if (common_->ShowMenuScreen) {
     ShowMenuScreen();
@@ -425,10 +425,10 @@ void GameProgram::ShowLastWin() {
 
 void GameProgram::ChangeNumberOfScatters() {
   // A cancelled box gives back its default text, which is stored again.
-  std::string text = CurrentScatterLimitText(session_);
+  std::string text = CurrentScatterLimitText(session_.Machine);
   dialogs_->InputQuery(std::string(kChangeScattersCaption), std::string(kChangeScattersPrompt),
                        text);
-  if (const std::optional<std::string> error = ChangeNumberofScatters(session_, text)) {
+  if (const std::optional<std::string> error = ChangeNumberofScatters(session_.Machine, text)) {
     ShowError(*error);
   }
 }

@@ -147,7 +147,7 @@ void TZolbrant::SunDiskEffect(bool convert) {
       }
     }
   }
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   reels.InitScreen(false);
   if (!s.Options.UltrafastMode) {
     for (int i = 500; i >= 20; i -= 20) {
@@ -179,7 +179,7 @@ void TZolbrant::DropWilds() {
     }
   }
   // The window is read again so that the wilds the player saw land are the ones that pay.
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   cycle_.CalcnPayWins();
 }
 
@@ -265,7 +265,7 @@ void TZolbrant::RunFlowerBonus() {
   RemoveIllegalImages(s);
   reels.PrepScreen();
   cycle_.RegenerateStrips();
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   reels.InitScreen(true);
 
   s.Activity.FlowerBonusRunning = false;
@@ -283,8 +283,8 @@ void TZolbrant::RunFlowerBonus() {
   if (s.Feature.FreeGamesRemaining > 0) s.Activity.InFeature = true;
   s.Reels.ReelStrips = saved_strips;
   s.Reels.ReelStates = saved_reels;
-  SetReelContents(s);
-  SortWindowByReel(s);
+  SetReelContents(s.Reels, s.Machine);
+  SortWindowByReel(s.Reels, s.Machine);
   cycle_.StopFlashTimer();
   reels.InitScreen(true);
   s.Activity.SpinInProgress = false;

@@ -260,7 +260,7 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
   AnimateSpin(spin);
 
   CountScatters(session_);
-  SortWindowByReel(session_);
+  SortWindowByReel(session_.Reels, session_.Machine);
   presenter_.InitScreen(true);
 
   PayScatters(session_);
@@ -341,7 +341,7 @@ void GameCycle::StepReels(const ReelFlags& spin) {
         state.Position = state.Position == 0 ? kStripLength - 1 : state.Position - 1;
       }
     }
-    SetReelContents(s);
+    SetReelContents(s.Reels, s.Machine);
     for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
       ReelState& state = s.Reels.ReelStates[reel];
       if (!moving(reel) || state.SpinLength >= travelled) continue;
@@ -386,7 +386,7 @@ void GameCycle::StopReelsDirectly(const ReelFlags& spin) {
     state.StopState = 1;
     longest = std::max(longest, state.SpinLength);
   }
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
     if (spin[reel]) sounds_.ReelStopSounds(reel);
   }

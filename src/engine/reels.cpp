@@ -137,29 +137,27 @@ void AddGameTypeWilds(const GameSession& session, int reel, ReelStrip& strip, in
 
 }  // namespace
 
-void SetReelContents(GameSession& session) {
-  for (int reel = 1; reel <= session.Machine.ReelCount; ++reel) {
-    const ReelStrip& strip = session.Reels.ReelStrips[reel];
-    for (int row = 1; row <= session.Machine.RowCount; ++row) {
-      const int cell = (row - 1) * session.Machine.ReelCount + reel;
-      session.Reels.WindowSymbols[cell] =
-          strip[GetNextImage(session.Reels.ReelStates[reel].Position + row)];
+void SetReelContents(ReelSet& reels, const MachineConfig& machine) {
+  for (int reel = 1; reel <= machine.ReelCount; ++reel) {
+    const ReelStrip& strip = reels.ReelStrips[reel];
+    for (int row = 1; row <= machine.RowCount; ++row) {
+      const int cell = (row - 1) * machine.ReelCount + reel;
+      reels.WindowSymbols[cell] = strip[GetNextImage(reels.ReelStates[reel].Position + row)];
     }
   }
 }
 
-void SortWindowByReel(GameSession& session) {
+void SortWindowByReel(ReelSet& reels, const MachineConfig& machine) {
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    session.Reels.WindowByReel[reel] = {};
-    session.Reels.ReelShowsScatter[reel] = false;
-    session.Reels.ReelShowsWild[reel] = false;
-    if (reel > session.Machine.ReelCount) continue;
-    for (int row = 1; row <= session.Machine.RowCount; ++row) {
-      const std::int32_t symbol =
-          session.Reels.WindowSymbols[(row - 1) * session.Machine.ReelCount + reel];
-      session.Reels.WindowByReel[reel][row] = symbol;
-      if (symbol == kScatter) session.Reels.ReelShowsScatter[reel] = true;
-      if (symbol == kWildcard) session.Reels.ReelShowsWild[reel] = true;
+    reels.WindowByReel[reel] = {};
+    reels.ReelShowsScatter[reel] = false;
+    reels.ReelShowsWild[reel] = false;
+    if (reel > machine.ReelCount) continue;
+    for (int row = 1; row <= machine.RowCount; ++row) {
+      const std::int32_t symbol = reels.WindowSymbols[(row - 1) * machine.ReelCount + reel];
+      reels.WindowByReel[reel][row] = symbol;
+      if (symbol == kScatter) reels.ReelShowsScatter[reel] = true;
+      if (symbol == kWildcard) reels.ReelShowsWild[reel] = true;
     }
   }
 }
@@ -199,11 +197,11 @@ void AddWild(ReelStrip& strip) {
   }
 }
 
-std::string CurrentScatterLimitText(const GameSession& session) {
-  return std::to_string(session.Machine.MaxCountsNormal[kScatter]);
+std::string CurrentScatterLimitText(const MachineConfig& machine) {
+  return std::to_string(machine.MaxCountsNormal[kScatter]);
 }
 
-std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::string_view text) {
+std::optional<std::string> ChangeNumberofScatters(MachineConfig& machine, std::string_view text) {
   std::string_view digits = text;
   while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
   while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
@@ -214,8 +212,8 @@ std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::str
   if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
     return std::string("'").append(text).append("' is not a valid integer value");
   }
-  session.Machine.MaxCountsNormal[kScatter] = value;
-  session.Machine.MaxCountsFourthGame[kScatter] = value;
+  machine.MaxCountsNormal[kScatter] = value;
+  machine.MaxCountsFourthGame[kScatter] = value;
   return std::nullopt;
 }
 

@@ -32,14 +32,14 @@ void ReelView::InitScreen(bool present) {
   DrawReelSeparators();
   // The symbols cover the lines; what stays visible are the stubs crossing the gaps.
   DrawPayLine(screen_, 1, kPaylineCount, 0);
-  SetReelContents(screen_.Session);
+  SetReelContents(screen_.Session.Reels, screen_.Session.Machine);
   DrawCells();
   if (held_shown_) DrawHeldFlowers();
   if (present) screen_.Surfaces.Present(Surface::Reel);
 }
 
 void ReelView::InitReelsOnly(bool present) {
-  SetReelContents(screen_.Session);
+  SetReelContents(screen_.Session.Reels, screen_.Session.Machine);
   DrawCells();
   if (held_shown_) DrawHeldFlowers();
   if (present) screen_.Surfaces.Present(Surface::Reel);
@@ -52,7 +52,7 @@ int ReelView::DrawRepeats() const {
 
 void ReelView::DrawSpinStep(const SpinFrame& frame) {
   GameSession& s = screen_.Session;
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   if (s.Options.UltrafastMode) return;
   if (frame.Step <= 1 && drop_blank_wait_) screen_.Surfaces.SetReelVerticalBlankWait(false);
 

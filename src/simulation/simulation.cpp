@@ -24,7 +24,7 @@ void SetUpMachine(GameSession& s, const SimulationConfig& config) {
     s.Reels.ReelStates[reel].Spinning = true;
   }
   EnterPayLines(s.Pays, s.Machine);
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   s.Machine.ReelStepPixels = 18;
   s.Bet.BetPerLine = config.BetPerLine;
   s.Options.UltrafastMode = config.Ultrafast;

@@ -153,7 +153,7 @@ struct CycleFixture {
     for (int reel = 1; reel <= kMaxReels; ++reel)
       session.Reels.ReelStates[reel].Position = 10 * reel;
     RandomizeAllReels(session);
-    SetReelContents(session);
+    SetReelContents(session.Reels, session.Machine);
     if (scripted) {
       options.LayOutStrips = [this](GameSession& s) {
         if (s.Activity.FlowerGamesRunning) return;

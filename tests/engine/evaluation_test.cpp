@@ -69,7 +69,7 @@ TEST(CheckLine, PaysTheHighestCombinationFromTheLeft) {
   };
   for (const auto& c : cases) {
     GameSession s = DeadWindowSession();
-    CheckLine(s, 7, c.symbols);
+    CheckLine(s.Pays, s.Machine, 7, c.symbols);
     const Payline& line = s.Pays.Paylines[7];
     const auto what = &c - cases;
     EXPECT_EQ(line.WinSymbol, c.symbol) << "case " << what;
@@ -82,7 +82,7 @@ TEST(CheckLine, PaysTheHighestCombinationFromTheLeft) {
 TEST(CheckLine, AnInactiveLineDoesNotWin) {
   GameSession s = DeadWindowSession();
   s.Pays.Paylines[2].Active = false;
-  CheckLine(s, 2, {0, W, W, W, W, W});
+  CheckLine(s.Pays, s.Machine, 2, {0, W, W, W, W, W});
   EXPECT_FALSE(s.Pays.Paylines[2].Won);
   EXPECT_EQ(s.Pays.Paylines[2].WinCount, 0);
 }
@@ -93,7 +93,7 @@ TEST(CheckLine, IgnoresCombinationsLongerThanALine) {
   SetSymbolPays(s.Pays, s.Machine, kKing, 0, 0, 0, 0, 0, 500, 900);
   BuildWinCombos(s.Pays, s.Machine);
   ActivateAllPaylines(s.Pays);
-  CheckLine(s, 1, {0, K, K, K, K, K});
+  CheckLine(s.Pays, s.Machine, 1, {0, K, K, K, K, K});
   EXPECT_FALSE(s.Pays.Paylines[1].Won);
 }
 

@@ -145,7 +145,7 @@ class RandomPlayer {
       session_.Reels.ReelStates[reel].Position = session_.RandInt(kStripLength);
     }
     RandomizeAllReels(session_);
-    SetReelContents(session_);
+    SetReelContents(session_.Reels, session_.Machine);
     // Every pump costs a millisecond, so the scripted keys land inside the animation too.
     host_.SetPumpCostMs(1);
     cycle_ = std::make_unique<ZolbrantCycle>(session_, host_, books_, sound_, books_, gamble_);

@@ -39,7 +39,7 @@ void ExpectEveryLineAsWritten(GameSession& s, const std::vector<std::int32_t>& a
     for (int reel = 1, c = code; reel <= 5; ++reel, c /= n) line[reel] = alphabet[c % n];
     s.Pays.Paylines[1] = Payline{};
     s.Pays.Paylines[1].Active = true;
-    CheckLine(s, 1, line);
+    CheckLine(s.Pays, s.Machine, 1, line);
     const int first = FirstMatchAsWritten(s, line);
     const Payline& p = s.Pays.Paylines[1];
     const bool same = first == 0 ? !p.Won && p.WinCount == 0
@@ -88,7 +88,7 @@ TEST(LineWins, AChangedListIsUsedAtOnce) {
   EnterPayLines(s.Pays, s.Machine);
   const LineSymbols kings = {0, kKing, kKing, kKing, kQueen, kQueen};
   s.Pays.Paylines[1].Active = true;
-  CheckLine(s, 1, kings);
+  CheckLine(s.Pays, s.Machine, 1, kings);
   EXPECT_EQ(s.Pays.Paylines[1].WinCount, 3);
   // The same session with King 3 taken out of its list wins nothing with the same line.
   const auto king3 = std::find_if(
@@ -98,7 +98,7 @@ TEST(LineWins, AChangedListIsUsedAtOnce) {
   king3->Count = 6;
   s.Pays.Paylines[1] = Payline{};
   s.Pays.Paylines[1].Active = true;
-  CheckLine(s, 1, kings);
+  CheckLine(s.Pays, s.Machine, 1, kings);
   EXPECT_FALSE(s.Pays.Paylines[1].Won);
 }
 

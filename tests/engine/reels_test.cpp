@@ -39,7 +39,7 @@ TEST(SetReelContents, ReadsThreeRowsBelowEachPositionAcrossTheWrap) {
   const int positions[] = {0, 0, 0, 49, 50, 17};  // by reel
   for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = positions[reel];
 
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
 
   // Cells run across the rows: 1..5 top, 6..10 middle, 11..15 bottom.
   const std::int32_t expected[] = {0,   101, 201, 350, 451, 518,  // top
@@ -58,7 +58,7 @@ TEST(SortWindowByReel, GroupsCellsByReelAndFlagsScattersAndWilds) {
   s.Reels.WindowSymbols[3] = kScatter;    // reel 3, top
   s.Reels.WindowSymbols[13] = kWildcard;  // reel 3, bottom
 
-  SortWindowByReel(s);
+  SortWindowByReel(s.Reels, s.Machine);
 
   EXPECT_EQ(s.Reels.WindowByReel[2][2], kScatter);
   EXPECT_EQ(s.Reels.WindowByReel[5][3], kWildcard);
@@ -343,23 +343,23 @@ TEST(AddWild, TurnsTheFirstNonWildEntryAndFillsTheStripOneCallAtATime) {
 
 TEST(ChangeNumberofScatters, StoresAnIntegerInBothTables) {
   GameSession s;
-  EXPECT_EQ(CurrentScatterLimitText(s), "2");
+  EXPECT_EQ(CurrentScatterLimitText(s.Machine), "2");
   const std::pair<const char*, int> accepted[] = {{"4", 4}, {" 3 ", 3}, {"+5", 5}, {"0", 0}};
   for (auto [text, value] : accepted) {
-    EXPECT_EQ(ChangeNumberofScatters(s, text), std::nullopt) << text;
+    EXPECT_EQ(ChangeNumberofScatters(s.Machine, text), std::nullopt) << text;
     EXPECT_EQ(s.Machine.MaxCountsNormal[kScatter], value);
     EXPECT_EQ(s.Machine.MaxCountsFourthGame[kScatter], value);
   }
-  EXPECT_EQ(CurrentScatterLimitText(s), "0");
+  EXPECT_EQ(CurrentScatterLimitText(s.Machine), "0");
   // A cancelled box hands back its default text, which stores the current value again.
-  EXPECT_EQ(ChangeNumberofScatters(s, CurrentScatterLimitText(s)), std::nullopt);
+  EXPECT_EQ(ChangeNumberofScatters(s.Machine, CurrentScatterLimitText(s.Machine)), std::nullopt);
   EXPECT_EQ(s.Machine.MaxCountsNormal[kScatter], 0);
 }
 
 TEST(ChangeNumberofScatters, RefusesTextThatIsNotAnIntegerAndKeepsTheTables) {
   GameSession s;
   for (const char* text : {"", "abc", "2.5", "3x", "+-3", "99999999999", " "}) {
-    EXPECT_EQ(ChangeNumberofScatters(s, text),
+    EXPECT_EQ(ChangeNumberofScatters(s.Machine, text),
               std::string("'").append(text).append("' is not a valid integer value"));
     EXPECT_EQ(s.Machine.MaxCountsNormal, kNormalMaxCounts);
     EXPECT_EQ(s.Machine.MaxCountsFourthGame, kFourthGameMaxCounts);

@@ -160,7 +160,7 @@ inline void PrepareSession(GameSession& session) {
     }
     session.Reels.ReelStates[static_cast<std::size_t>(reel)].Position = (reel * 7) % kStripLength;
   }
-  SetReelContents(session);
+  SetReelContents(session.Reels, session.Machine);
 }
 
 class ScreenTest : public ::testing::Test {

@@ -72,7 +72,7 @@ struct SoundingGame {
     for (int reel = 1; reel <= kMaxReels; ++reel)
       session.Reels.ReelStates[reel].Position = 10 * reel;
     RandomizeAllReels(session);
-    SetReelContents(session);
+    SetReelContents(session.Reels, session.Machine);
     GameCycle::Options options;
     options.LayOutStrips = [this](GameSession& s) {
       if (s.Activity.FlowerGamesRunning) return;
