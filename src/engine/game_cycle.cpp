@@ -60,7 +60,7 @@ GameCycle::GameCycle(GameSession& session, Host& host, GamePresenter& presenter,
       services_(services),
       gamble_(gamble),
       options_(options),
-      clock_(session, host),
+      clock_(session.Options, host),
       sounds_(session, sound, clock_),
       strips_(options.Strips) {
   host_.SetTimerInterval(GameTimer::Pay, kPayTimerMs);

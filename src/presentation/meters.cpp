@@ -7,16 +7,17 @@
 
 namespace zolbrant {
 
-MeterTexts FormatMeters(const GameSession& session, double shown_win, bool in_money) {
-  const double bet = static_cast<double>(session.Bet.LinesPlayed) * session.Bet.BetPerLine;
+MeterTexts FormatMeters(const CreditMeters& meters, const BetSettings& bet_settings,
+                        const MachineConfig& machine, double shown_win, bool in_money) {
+  const double bet = static_cast<double>(bet_settings.LinesPlayed) * bet_settings.BetPerLine;
   if (!in_money) {
     return MeterTexts{
-        std::to_string(static_cast<long long>(session.Bet.LinesPlayed) * session.Bet.BetPerLine),
-        FormatValue("%-.0n", shown_win), FormatValue("%-.0n", std::fabs(session.Meters.Credits))};
+        std::to_string(static_cast<long long>(bet_settings.LinesPlayed) * bet_settings.BetPerLine),
+        FormatValue("%-.0n", shown_win), FormatValue("%-.0n", std::fabs(meters.Credits))};
   }
-  const double credit = session.Machine.Denomination.ToDouble();
+  const double credit = machine.Denomination.ToDouble();
   return MeterTexts{FormatValue("%-.2m", bet * credit), FormatValue("%-.2m", shown_win * credit),
-                    FormatValue("%-.2m", std::fabs(session.Meters.Credits) * credit)};
+                    FormatValue("%-.2m", std::fabs(meters.Credits) * credit)};
 }
 
 void Meters::DrawBackgroundPicture() {
@@ -51,7 +52,8 @@ void Meters::DrawMeters(double shown_win, bool present) {
   if (s.Activity.FlowerBonusRunning) return;
   DrawBackgroundPicture();
   DrawBar();
-  const MeterTexts texts = FormatMeters(s, shown_win, screen_.Settings.ShowWinsInDollars);
+  const MeterTexts texts =
+      FormatMeters(s.Meters, s.Bet, s.Machine, shown_win, screen_.Settings.ShowWinsInDollars);
   const int size = kMeterFontBase - 3;
   DrawPlainText(screen_.Surfaces, texts.Bet, "Verdana", kBetMeterX, kMeterY, size, true, false,
                 kWhite);

@@ -47,7 +47,7 @@ void ScoreSender::Send() {
   hooks_.SendingStarted();
   hooks_.EnableSendControls(false);
 
-  const ChosenRecord record = ChooseRecord(session_);
+  const ChosenRecord record = ChooseRecord(session_.Best);
   if (!HasPositiveScore(record)) {
     Inform(std::string(kNoScoreMessage));
     Finish();

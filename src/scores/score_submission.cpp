@@ -34,13 +34,13 @@ bool IsLocalHost(std::string_view host) {
 
 }  // namespace
 
-ChosenRecord ChooseRecord(const GameSession& s) {
+ChosenRecord ChooseRecord(const BestScores& best) {
   ChosenRecord record;
-  record.Feature = s.Best.BestFeatureWin > s.Best.BestGameWin;
-  record.Win = record.Feature ? s.Best.BestFeatureWin : s.Best.BestGameWin;
-  record.Bet = record.Feature ? s.Best.BestFeatureWinBet : s.Best.BestGameWinBet;
-  record.Token = record.Feature ? s.Best.BestFeatureWinToken : s.Best.BestGameWinToken;
-  record.Check = record.Feature ? s.Best.BestFeatureWinCheck : s.Best.BestGameWinCheck;
+  record.Feature = best.BestFeatureWin > best.BestGameWin;
+  record.Win = record.Feature ? best.BestFeatureWin : best.BestGameWin;
+  record.Bet = record.Feature ? best.BestFeatureWinBet : best.BestGameWinBet;
+  record.Token = record.Feature ? best.BestFeatureWinToken : best.BestGameWinToken;
+  record.Check = record.Feature ? best.BestFeatureWinCheck : best.BestGameWinCheck;
   record.ScoreText = RoundedText(record.Win);
   return record;
 }

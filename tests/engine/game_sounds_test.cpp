@@ -34,7 +34,7 @@ class SoundLog final : public SoundPlayer {
 struct Sounds {
   GameSession session;
   VirtualHost host;
-  GameClock clock{session, host};
+  GameClock clock{session.Options, host};
   SoundLog player;
   GameSounds sounds{session, player, clock};
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game_clock.h"
+#include "engine/session.h"
 
 namespace zolbrant {
 namespace {
@@ -73,7 +74,7 @@ TEST(VirtualHost, AHandlerThatPumpsDoesNotSeeItsOwnTimerAgain) {
 TEST(GameClock, WaitTakesItsTimeAndLetsInputRunUltrafastCutsItShort) {
   GameSession session;
   VirtualHost host;
-  GameClock clock(session, host);
+  GameClock clock(session.Options, host);
   bool pressed = false;
   host.PostAt(100, [&] { pressed = true; });
   clock.Wait(250);

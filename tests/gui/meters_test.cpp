@@ -22,13 +22,14 @@ TEST(MeterTexts, CreditsOrMoneyAsTheMetersAreSet) {
       {true, 150, {"$4.00", "$3.00", "$246.90"}},
   };
   for (const Case& c : cases) {
-    const MeterTexts got = FormatMeters(s, c.win, c.money);
+    const MeterTexts got = FormatMeters(s.Meters, s.Bet, s.Machine, c.win, c.money);
     EXPECT_EQ(got.Bet, c.want.Bet);
     EXPECT_EQ(got.Win, c.want.Win);
     EXPECT_EQ(got.Credits, c.want.Credits);
   }
   s.Bet.BetPerLine = 1000;
-  EXPECT_EQ(FormatMeters(s, 0, false).Bet, "20000") << "the bet is a plain integer";
+  EXPECT_EQ(FormatMeters(s.Meters, s.Bet, s.Machine, 0, false).Bet, "20000")
+      << "the bet is a plain integer";
 }
 
 class MetersTest : public ScreenTest {

@@ -25,7 +25,7 @@ class RankingServiceTest : public testing::Test {
     session.Best.BestGameWinToken = token;
     session.Best.BestGameWinCheck = digest.Md5Hex(WinText(score) + secrets.Salt1);
     SubmissionFields fields =
-        BuildSubmissionFields(session, ChooseRecord(session),
+        BuildSubmissionFields(session, ChooseRecord(session.Best),
                               SubmissionIdentity{account, "123456", "box", 4321}, secrets, digest);
     fields[2].second = game;
     return SubmissionQuery(fields);

@@ -27,7 +27,7 @@ std::map<std::string, std::string> FieldMap(const SubmissionFields& fields) {
 class SubmissionFieldsTest : public testing::Test {
  protected:
   SubmissionFields Fields() {
-    return BuildSubmissionFields(session, ChooseRecord(session), identity, config, digest);
+    return BuildSubmissionFields(session, ChooseRecord(session.Best), identity, config, digest);
   }
   GameSession session;
   SubmissionIdentity identity{"player.one", "123456", "box", 4321};
@@ -83,7 +83,7 @@ TEST(ChooseRecord, RoundsAndJudgesTheScore) {
         Case{std::numeric_limits<double>::quiet_NaN(), "0", false}}) {
     GameSession session;
     session.Best.BestGameWin = session.Best.BestFeatureWin = c.win;
-    const ChosenRecord record = ChooseRecord(session);
+    const ChosenRecord record = ChooseRecord(session.Best);
     EXPECT_EQ(record.ScoreText, c.text) << c.win;
     EXPECT_EQ(HasPositiveScore(record), c.positive) << c.win;
   }
