@@ -8,8 +8,8 @@
 #include "platform/program_host.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/game_window.h"
-#include "platform/sdl/image_list.h"
 #include "presentation/game_screen.h"
+#include "platform/sdl/image_list.h"
 
 namespace zolbrant {
 
