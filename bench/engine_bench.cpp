@@ -24,12 +24,12 @@ struct SilentHooks : EvaluationHooks {
 
 GameSession StartedSession(bool in_feature) {
   GameSession s;
-  s.GameType = 23;
-  s.InFeature = in_feature;
+  s.Machine.GameType = 23;
+  s.Activity.InFeature = in_feature;
   s.Rng.Seed(1);
-  EnterPayLines(s);
-  ActivateAllPaylines(s);
-  for (int reel = 1; reel <= 5; ++reel) s.ReelStates[reel].Position = s.RandInt(51);
+  EnterPayLines(s.Pays, s.Machine);
+  ActivateAllPaylines(s.Pays);
+  for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = s.RandInt(51);
   RandomizeAllReels(s);
   return s;
 }
@@ -40,10 +40,10 @@ void BM_RandomizeAllReels(benchmark::State& state) {
   GameSession s = StartedSession(state.range(0) != 0);
   const std::uint64_t draws_before = s.Rng.Draws();
   for (auto _ : state) {
-    ++s.GamesPlayed;
-    for (int reel = 1; reel <= 5; ++reel) s.ReelStates[reel].Position = s.RandInt(51);
+    ++s.Counters.GamesPlayed;
+    for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = s.RandInt(51);
     RandomizeAllReels(s);
-    benchmark::DoNotOptimize(s.ReelStrips);
+    benchmark::DoNotOptimize(s.Reels.ReelStrips);
   }
   state.counters["draws/game"] = benchmark::Counter(
       static_cast<double>(s.Rng.Draws() - draws_before), benchmark::Counter::kAvgIterations);
@@ -57,19 +57,19 @@ void BM_CalcnPayWins(benchmark::State& state) {
   constexpr int kWindows = 256;
   std::vector<std::array<std::int32_t, kMaxCells + 1>> windows;
   for (int i = 0; i < kWindows; ++i) {
-    for (int reel = 1; reel <= 5; ++reel) s.ReelStates[reel].Position = s.RandInt(51);
+    for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = s.RandInt(51);
     RandomizeAllReels(s);
-    SetReelContents(s);
-    windows.push_back(s.WindowSymbols);
+    SetReelContents(s.Reels, s.Machine);
+    windows.push_back(s.Reels.WindowSymbols);
   }
   int next = 0;
   for (auto _ : state) {
-    s.WindowSymbols = windows[static_cast<std::size_t>(next++ % kWindows)];
-    s.CurrentWin = 0;
+    s.Reels.WindowSymbols = windows[static_cast<std::size_t>(next++ % kWindows)];
+    s.Meters.CurrentWin = 0;
     CountScatters(s);
     PayScatters(s);
     CalcnPayWins(s, hooks);
-    benchmark::DoNotOptimize(s.CurrentWin);
+    benchmark::DoNotOptimize(s.Meters.CurrentWin);
   }
 }
 BENCHMARK(BM_CalcnPayWins);

@@ -18,13 +18,13 @@ SimulationConfig BenchConfig() {
 void BM_FastRandomizeAllReels(benchmark::State& state) {
   HeadlessMachine machine(BenchConfig());
   GameSession& s = machine.session;
-  s.InFeature = state.range(0) != 0;
+  s.Activity.InFeature = state.range(0) != 0;
   StripGenerator generator(StripGeneratorKind::Fast);
   for (auto _ : state) {
-    ++s.GamesPlayed;
-    for (int reel = 1; reel <= 5; ++reel) s.ReelStates[reel].Position = s.RandInt(51);
+    ++s.Counters.GamesPlayed;
+    for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = s.RandInt(51);
     generator.RandomizeAllReels(s);
-    benchmark::DoNotOptimize(s.ReelStrips);
+    benchmark::DoNotOptimize(s.Reels.ReelStrips);
   }
   state.counters["words/game"] = benchmark::Counter(static_cast<double>(generator.Words()),
                                                     benchmark::Counter::kAvgIterations);
@@ -36,9 +36,9 @@ void BM_CycleCalcnPayWins(benchmark::State& state) {
   HeadlessMachine machine(BenchConfig());
   GameSession& s = machine.session;
   for (auto _ : state) {
-    s.CurrentWin = 0;
+    s.Meters.CurrentWin = 0;
     machine.cycle->CalcnPayWins();
-    benchmark::DoNotOptimize(s.CurrentWin);
+    benchmark::DoNotOptimize(s.Meters.CurrentWin);
   }
 }
 BENCHMARK(BM_CycleCalcnPayWins);
@@ -52,7 +52,7 @@ void BM_PaidGameHeadless(benchmark::State& state) {
   const std::uint64_t draws_before = machine.Draws();
   for (auto _ : state) {
     machine.cycle->Prestartgame();
-    benchmark::DoNotOptimize(machine.session.CurrentWin);
+    benchmark::DoNotOptimize(machine.session.Meters.CurrentWin);
   }
   state.counters["draws/game"] = benchmark::Counter(
       static_cast<double>(machine.Draws() - draws_before), benchmark::Counter::kAvgIterations);

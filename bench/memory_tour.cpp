@@ -99,7 +99,7 @@ class Tour {
 
     ClickMain(396, 223);  // PLAY
     Pump();
-    program_.Session().Credits = 100000;
+    program_.Session().Meters.Credits = 100000;
     for (int spin = 0; spin < spins; ++spin) {
       program_.SpinRequest();
       Pump();
@@ -193,9 +193,9 @@ class Tour {
   }
 
   void WinToGamble() {
-    program_.Session().UltrafastMode = true;
-    program_.Session().CurrentWin = 500;
-    program_.Session().DisplayedWin = 500;
+    program_.Session().Options.UltrafastMode = true;
+    program_.Session().Meters.CurrentWin = 500;
+    program_.Session().Meters.DisplayedWin = 500;
   }
 
   void AnswerWhatIsOpen() {

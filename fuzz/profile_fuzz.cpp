@@ -90,9 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ApplyNewProfileDefaults(session);
   if (!profile.LoadPlayerProfile()) std::abort();
-  if (session.BetPerLine == 0 || session.BestGameWin < 100 || session.BestFeatureWin < 100 ||
-      !(session.AutoplayCutoff > kLowestAutoplayCutoff) || session.CurrentWin < 0 ||
-      session.FreeGamesRemaining < 0 || session.SuspendedFreeGames < 0) {
+  if (session.Bet.BetPerLine == 0 || session.Best.BestGameWin < 100 ||
+      session.Best.BestFeatureWin < 100 ||
+      !(session.Options.AutoplayCutoff > kLowestAutoplayCutoff) || session.Meters.CurrentWin < 0 ||
+      session.Feature.FreeGamesRemaining < 0 || session.Feature.SuspendedFreeGames < 0) {
     std::abort();
   }
   ProfileRecord loaded;
@@ -110,8 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ApplyNewProfileDefaults(again);
   PlayerProfile reload(again, store, files);
   if (!reload.LoadPlayerProfile() || !reload.TakeNotices().empty() ||
-      again.Credits != session.Credits || again.GamesPlayed != session.GamesPlayed ||
-      again.CurrentWin != session.CurrentWin) {
+      again.Meters.Credits != session.Meters.Credits ||
+      again.Counters.GamesPlayed != session.Counters.GamesPlayed ||
+      again.Meters.CurrentWin != session.Meters.CurrentWin) {
     std::abort();
   }
   return 0;

@@ -56,17 +56,17 @@ std::uint64_t RunSeed() {
 
 // The machine as the program's start-up leaves it, sounds off.
 void SetUpMachine(GameSession& s) {
-  s.WildSymbol = kWildcard;
+  s.Machine.WildSymbol = kWildcard;
   s.Rng.Seed(RunSeed());
   RandomizeAllReels(s);
-  ActivateAllPaylines(s);
+  ActivateAllPaylines(s.Pays);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    s.ReelStates[reel].Position = s.RandInt(kStripLength);
-    s.ReelStates[reel].Spinning = true;
+    s.Reels.ReelStates[reel].Position = s.RandInt(kStripLength);
+    s.Reels.ReelStates[reel].Spinning = true;
   }
-  EnterPayLines(s);
-  SetReelContents(s);
-  s.ReelStepPixels = 18;
+  EnterPayLines(s.Pays, s.Machine);
+  SetReelContents(s.Reels, s.Machine);
+  s.Machine.ReelStepPixels = 18;
 }
 
 int Play(const std::string& folder, const std::string& store_path, long games, long feature_every) {
@@ -94,30 +94,31 @@ int Play(const std::string& folder, const std::string& store_path, long games, l
   GameCycle::Options options;
   options.DirectReelStops = true;
   options.LayOutStrips = [&](GameSession& s) {
-    if (s.FlowerGamesRunning) return;  // the flower games keep their strips
+    if (s.Activity.FlowerGamesRunning) return;  // the flower games keep their strips
     RandomizeAllReels(s);
-    if (s.InFeature) ++free_games;
+    if (s.Activity.InFeature) ++free_games;
     // Reels 1 to 3 all Scatters: the next paid game starts a feature.
-    if (feature_every > 0 && !s.InFeature && s.GamesPlayed % feature_every == 0) {
+    if (feature_every > 0 && !s.Activity.InFeature && s.Counters.GamesPlayed % feature_every == 0) {
       for (int reel = 1; reel <= 3; ++reel) {
-        for (int p = 1; p <= kStripLength; ++p) s.ReelStrips[reel][p] = kScatter;
+        for (int p = 1; p <= kStripLength; ++p) s.Reels.ReelStrips[reel][p] = kScatter;
       }
     }
   };
   ZolbrantCycle cycle(session, host, screen, sound, services, gamble, options);
   const auto report = [&session] {
-    std::printf("%d %.0f %.0f %.0f %d\n", session.GamesPlayed, session.Credits, session.BankBalance,
-                session.CurrentWin, session.FreeGamesRemaining + session.SuspendedFreeGames);
+    std::printf("%d %.0f %.0f %.0f %d\n", session.Counters.GamesPlayed, session.Meters.Credits,
+                session.Meters.BankBalance, session.Meters.CurrentWin,
+                session.Feature.FreeGamesRemaining + session.Feature.SuspendedFreeGames);
     std::fflush(stdout);
   };
   report();
 
   long played = 0;
   while (games == 0 || played < games) {
-    const std::int32_t before = session.GamesPlayed;
+    const std::int32_t before = session.Counters.GamesPlayed;
     cycle.Prestartgame();
     if (profile.SavingWorks()) report();
-    if (session.GamesPlayed != before) {
+    if (session.Counters.GamesPlayed != before) {
       ++played;
     } else if (!profile.SavingWorks()) {
       // No bets while nothing can be saved; try again a little later.

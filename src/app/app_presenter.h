@@ -22,16 +22,14 @@ class AppPresenter final : public GamePresenter {
 
   AppPresenter(MainWindow& window, Extras extras) : window_(window), extras_(std::move(extras)) {}
 
-  void LeaveMenuScreen() override {
+  void ShowGameScreen() override {
     Run(extras_.LeaveMenuScreen);
-    window_.LeaveMenuScreen();
+    window_.ShowGameScreen();
   }
-  void DrawGameBackground() override { window_.DrawGameBackground(); }
   void ParkOptionsPanel() override {
     Run(extras_.ParkOptionsPanel);
     window_.ParkOptionsPanel();
   }
-  void RaisePanelsForSpin() override { window_.RaisePanelsForSpin(); }
   void SetPayoutCaption(const std::string& text) override {
     window_.SetPayoutCaption(text);
     if (extras_.SetPayoutCaption) extras_.SetPayoutCaption(text);
@@ -43,7 +41,6 @@ class AppPresenter final : public GamePresenter {
       window_.RefreshMainCaption();
     }
   }
-  void HideCountdownLabel() override { window_.HideCountdownLabel(); }
   void ShowReelWindow() override { window_.ShowReelWindow(); }
   void MarkGameScreenShown() override { window_.MarkGameScreenShown(); }
   void RefreshStatisticsIfShown() override {
@@ -65,7 +62,9 @@ class AppPresenter final : public GamePresenter {
     window_.UpdateFeatureLabel(text, visible);
   }
   void PlaceFeatureLabels() override { window_.PlaceFeatureLabels(); }
-  void SetMultiplierText(const std::string& text) override { window_.SetMultiplierText(text); }
+  void SetFeatureMultiplier(std::int32_t multiplier) override {
+    window_.SetFeatureMultiplier(multiplier);
+  }
   void ShowMultiplierLabel(bool visible) override { window_.ShowMultiplierLabel(visible); }
   void SunDiskFrame(std::int32_t i, bool shrinking) override { window_.SunDiskFrame(i, shrinking); }
   void DropWildsFrame(std::int32_t i, const WildDropRows& rows) override {

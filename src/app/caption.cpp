@@ -32,14 +32,18 @@ constexpr std::array<LevelBand, 12> kLevelBands = {{
 }  // namespace
 
 std::string ApplicationTitle(const GameSession& session) {
-  return "Quorvex \xC2\xAE: " + session.GameName;
+  return "Quorvex \xC2\xAE: " + session.Machine.GameName;
 }
 
 std::optional<std::int64_t> FeatureLevel(const GameSession& session) {
-  if (session.GamesAtLastFeature <= 0 || session.GamesPlayed <= 0) return std::nullopt;
-  const double rate = static_cast<double>(session.FeaturesAwarded) / session.GamesPlayed;
-  const double due =
-      rate * (static_cast<double>(session.GamesPlayed) - session.GamesAtLastFeature + 5) * 100;
+  if (session.Counters.GamesAtLastFeature <= 0 || session.Counters.GamesPlayed <= 0)
+    return std::nullopt;
+  const double rate =
+      static_cast<double>(session.Counters.FeaturesAwarded) / session.Counters.GamesPlayed;
+  const double due = rate *
+                     (static_cast<double>(session.Counters.GamesPlayed) -
+                      session.Counters.GamesAtLastFeature + 5) *
+                     100;
   return std::llround(due);
 }
 
@@ -53,19 +57,19 @@ std::string FeatureLevelText(std::int64_t level) {
 
 std::string UpdateMainCap(const GameSession& session, bool high_score_item_shown,
                           bool wins_in_money) {
-  const double best = std::max(session.BestGameWin, session.BestFeatureWin);
-  const double win = session.CurrentWin;
-  const double credit = session.Denomination.ToDouble();
+  const double best = std::max(session.Best.BestGameWin, session.Best.BestFeatureWin);
+  const double win = session.Meters.CurrentWin;
+  const double credit = session.Machine.Denomination.ToDouble();
   std::string caption = " ";
   if (!high_score_item_shown && win >= 0.9 * best) caption += "^";
   if (high_score_item_shown) caption += "*";
-  if (session.InFeature) caption += "$ ";
+  if (session.Activity.InFeature) caption += "$ ";
   if (best > 0) {
     caption += "   [Current highscore: ";
     caption += wins_in_money ? FormatValue("%-.2m", best * credit) : FormatValue("%-.0n", best);
   }
   if (const std::optional<std::int64_t> level = FeatureLevel(session)) {
-    if (!session.InFeature) {
+    if (!session.Activity.InFeature) {
       caption += ", Feature Probability: " + FeatureLevelText(*level);
     } else if (best > 0) {
       // With no best score yet there is nothing to beat (and no share of it to show).

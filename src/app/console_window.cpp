@@ -204,17 +204,18 @@ void ConsoleWindow::OptionsPage() {
 
   ImGui::BeginChild("##sound", ImVec2(360, 250), true);
   ImGui::TextColored(heading, "Sound");
-  Check("&Play General Sounds", s.SoundsOn, [&o](bool v) { o.SetSounds(v, false); });
-  Check("Play &Music during a Feature", s.FeatureMusicOn,
+  Check("&Play General Sounds", s.Options.SoundsOn, [&o](bool v) { o.SetSounds(v, false); });
+  Check("Play &Music during a Feature", s.Options.FeatureMusicOn,
         [&o](bool v) { o.SetFeatureMusic(v, false); });
-  Check("Play m&usic during win payouts", s.MusicOn, [&o](bool v) { o.SetMusic(v, false); });
-  Check("Play &greetings on game startup", s.GreetingsOn,
+  Check("Play m&usic during win payouts", s.Options.MusicOn,
+        [&o](bool v) { o.SetMusic(v, false); });
+  Check("Play &greetings on game startup", s.Options.GreetingsOn,
         [&o](bool v) { o.SetGreetings(v, false); });
-  Check("Play a &sound as reels start spinning", s.SpinBeepOn,
+  Check("Play a &sound as reels start spinning", s.Options.SpinBeepOn,
         [&o](bool v) { o.SetSpinBeep(v, false); });
-  Check("&Play sound as scatter symbols land", s.ScatterSoundOn,
+  Check("&Play sound as scatter symbols land", s.Options.ScatterSoundOn,
         [&o](bool v) { o.SetScatterSound(v, false); });
-  Check("Play special Plentora sounds (SE Games only).", s.PlentoraSoundOn,
+  Check("Play special Plentora sounds (SE Games only).", s.Options.PlentoraSoundOn,
         [&o](bool v) { o.SetPlentoraSound(v, false); });
   Button(
       "&All sounds on", [&o] { o.SetAllSounds(true); }, 150);
@@ -226,25 +227,26 @@ void ConsoleWindow::OptionsPage() {
   ImGui::SameLine();
   ImGui::BeginChild("##gameplay", ImVec2(0, 250), true);
   ImGui::TextColored(heading, "Gameplay");
-  Check("Wincounter On", s.WinCounterOn, [&o](bool v) { o.SetWinCounter(v, false); });
+  Check("Wincounter On", s.Options.WinCounterOn, [&o](bool v) { o.SetWinCounter(v, false); });
   Check("Turn autoplay off after feature", c.AutoplayOffAfterFeature,
         [&o](bool v) { o.SetAutoplayOffAfterFeature(v, false); });
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted("Feature Autostart Timer");
   ImGui::SameLine(200);
   ImGui::AlignTextToFramePadding();
-  ImGui::Text("%d seconds.", s.FeatureTimerSeconds);
+  ImGui::Text("%d seconds.", s.Options.FeatureTimerSeconds);
   ImGui::SameLine(310);
   if (const int step = UpDownButtons("Feature timer", ImGui::GetFrameHeight(), spots_); step != 0) {
-    layer_.Post([&o, step] { o.SetFeatureTimer(o.Session().FeatureTimerSeconds + step, false); });
+    layer_.Post(
+        [&o, step] { o.SetFeatureTimer(o.Session().Options.FeatureTimerSeconds + step, false); });
   }
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted("Autoplay Shutoff");
   ImGui::SameLine(200);
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(texts_.AutoplayShutoff.c_str());
-  Check("Automatically set at level of best highscore", s.AutoCutoffOn != 0,
-        [this](bool v) { s_.Session.AutoCutoffOn = v ? 1 : 0; });
+  Check("Automatically set at level of best highscore", s.Options.AutoCutoffOn != 0,
+        [this](bool v) { s_.Session.Options.AutoCutoffOn = v ? 1 : 0; });
   Button(
       "Cha&nge", [this] { ChangeCutoff(); }, 120);
   ImGui::SameLine();
@@ -255,11 +257,11 @@ void ConsoleWindow::OptionsPage() {
   ImGui::TextColored(heading, "Graphics");
   Check("Play extra animations during free games", c.AnimateSunDisk,
         [&o](bool v) { o.SetAnimateSunDisk(v, false); });
-  Check("Play in &Ultrafast mode - reel speeds are greatly increased.", s.UltrafastMode,
+  Check("Play in &Ultrafast mode - reel speeds are greatly increased.", s.Options.UltrafastMode,
         [&o](bool v) { o.SetUltrafast(v, false); });
   ImGui::BeginDisabled(IsWideScreen(o.Screen()));
   Check(
-      kRunInWindowCaption, s.RunInWindow, [&o](bool) { o.ToggleRunInWindow(false); },
+      kRunInWindowCaption, s.Options.RunInWindow, [&o](bool) { o.ToggleRunInWindow(false); },
       "Run the game in a Window.");
   // The rest of the long caption, wrapped under the box.
   ImGui::Indent(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x);
@@ -341,7 +343,7 @@ void ConsoleWindow::Borrow() {
   if (RefusedDuringGame()) return;
   std::string text = "0";
   if (s_.Boxes.InputQuery(TellerCaption(), kBorrowPrompt, text) != DialogChoice::Ok) return;
-  const BankOutcome outcome = BorrowCredits(s_.Session, text);
+  const BankOutcome outcome = BorrowCredits(s_.Session.Meters, text);
   if (!outcome.Moved) {
     s_.Boxes.MessageBox(outcome.Message, kBorrowCaption, DialogKind::Error, DialogButtons::Ok);
     return;
@@ -352,9 +354,9 @@ void ConsoleWindow::Borrow() {
 
 void ConsoleWindow::BankWins() {
   if (RefusedDuringGame()) return;
-  std::string text = BankPrefill(s_.Session);
+  std::string text = BankPrefill(s_.Session.Meters);
   if (s_.Boxes.InputQuery(TellerCaption(), kBankPrompt, text) != DialogChoice::Ok) return;
-  const BankOutcome outcome = BankCredits(s_.Session, text);
+  const BankOutcome outcome = BankCredits(s_.Session.Meters, text);
   if (!outcome.Moved) {
     s_.Boxes.MessageBox(outcome.Message, kBankCaption, DialogKind::Error, DialogButtons::Ok);
     return;
@@ -368,7 +370,7 @@ void ConsoleWindow::ResetBankBalance() {
                           DialogButtons::OkCancel) != DialogChoice::Ok) {
     return;
   }
-  ResetBank(s_.Session);
+  ResetBank(s_.Session.Meters);
   AfterMoneyChange();
 }
 
@@ -378,7 +380,8 @@ void ConsoleWindow::ChangeName() {
   const std::string caption = "Quorvex Registry Office, Celibrant " +
                               std::to_string(s_.TellerNumber ? s_.TellerNumber() : 1);
   if (s_.Boxes.InputQuery(caption, kNamePrompt, text) != DialogChoice::Ok) return;
-  const NameOutcome outcome = ChangePlayerName(s_.Session, s_.Common.PlayerNameLong, text);
+  const NameOutcome outcome =
+      ChangePlayerName(s_.Session.Meters, s_.Session.Profile, s_.Common.PlayerNameLong, text);
   if (outcome.Fined) {
     s_.Boxes.MessageBox(kObscenityMessage, kChangeNameCaption, DialogKind::Warning,
                         DialogButtons::Ok);
@@ -394,10 +397,12 @@ void ConsoleWindow::ChangeCutoff() {
   // The box is pre-filled in the unit it reads.
   const bool money = s_.Common.ShowWinsInDollars;
   std::string text =
-      money ? FormatFixed(s_.Session.AutoplayCutoff * s_.Session.Denomination.ToDouble(), 2)
-            : FormatFixed(s_.Session.AutoplayCutoff, 0);
+      money ? FormatFixed(
+                  s_.Session.Options.AutoplayCutoff * s_.Session.Machine.Denomination.ToDouble(), 2)
+            : FormatFixed(s_.Session.Options.AutoplayCutoff, 0);
   if (s_.Boxes.InputQuery(kCutoffPrompt, kCutoffPrompt, text) != DialogChoice::Ok) return;
-  if (const auto error = ChangeAutoplayCutoff(s_.Session, text, money)) {
+  if (const auto error =
+          ChangeAutoplayCutoff(s_.Session.Options, s_.Session.Machine, text, money)) {
     s_.Boxes.MessageBox(*error, kCutoffPrompt, DialogKind::Error, DialogButtons::Ok);
     return;
   }
@@ -406,7 +411,7 @@ void ConsoleWindow::ChangeCutoff() {
 }
 
 void ConsoleWindow::CutoffToHighscore() {
-  s_.Session.AutoplayCutoff = s_.Session.BestFeatureWin;
+  s_.Session.Options.AutoplayCutoff = s_.Session.Best.BestFeatureWin;
   if (s_.SaveProfile) s_.SaveProfile();
   layer_.Refresh();
 }

@@ -93,8 +93,8 @@ class GameProgram::Services final : public GameServices {
 
 std::string OperatorSwitch(const GameSession& session) {
   std::string word = kOperatorSwitchWord;
-  word += std::to_string(session.GameType);
-  if (!session.GameName.empty()) word += session.GameName.front();
+  word += std::to_string(session.Machine.GameType);
+  if (!session.Machine.GameName.empty()) word += session.Machine.GameName.front();
   return word;
 }
 
@@ -110,14 +110,14 @@ bool GameProgram::FormCreate() {
   TraceStartup("settings-read");
 
   // 2 - 5. The session's defaults (the meters, bet, flags and options start at theirs).
-  session_.RowCount = 3;
-  session_.WildSymbol = kWildcard;
-  session_.AppClosing = false;
+  session_.Machine.RowCount = 3;
+  session_.Machine.WildSymbol = kWildcard;
+  session_.Activity.AppClosing = false;
   session_.Rng.Seed(host_.ClockSeed());
   session_.GameFolder = setup_.GameFolder;
-  session_.Paytable = {};
-  session_.WinCombos = {};
-  session_.WinComboCount = 0;
+  session_.Pays.Paytable = {};
+  session_.Pays.WinCombos = {};
+  session_.Pays.WinComboCount = 0;
 
   // 6. The game definition.
   switch (LoadGameDef(*files_, session_)) {
@@ -141,11 +141,11 @@ bool GameProgram::FormCreate() {
   // 8, 9. Strips and paylines; the meters are drawn with the first screen. The strips come from
   // the same generator as every game's, so a replay's start is drawn as its games are.
   StripGenerator().RandomizeAllReels(session_);
-  ActivateAllPaylines(session_);
+  ActivateAllPaylines(session_.Pays);
 
   // 11. The reels start somewhere random.
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    ReelState& state = session_.ReelStates[static_cast<std::size_t>(reel)];
+    ReelState& state = session_.Reels.ReelStates[static_cast<std::size_t>(reel)];
     state = ReelState{};
     state.Position = session_.RandInt(kStripLength);
     state.Spinning = true;
@@ -164,7 +164,7 @@ bool GameProgram::FormCreate() {
   WindowOptions options;
   options.Title = ApplicationTitle(session_);
   options.ForceFullScreen = common_->ForceFullScreen;
-  options.RunInWindow = session_.RunInWindow;
+  options.RunInWindow = session_.Options.RunInWindow;
   options.ThirtyTwoBit = setup_.ThirtyTwoBit;
   options.TopInset = imgui_->MenuBarHeight();
   std::string error;
@@ -196,8 +196,8 @@ bool GameProgram::FormCreate() {
                        setup_.FirstArgument == OperatorSwitch(session_));
 
   // 15. Paylines and pays.
-  EnterPayLines(session_);
-  session_.ReelStepPixels = 18;
+  EnterPayLines(session_.Pays, session_.Machine);
+  session_.Machine.ReelStepPixels = 18;
 
   // 16. Every option shows itself; the screenshots folder.
   options_->RefreshAll();
@@ -270,11 +270,12 @@ void GameProgram::CreateObjects() {
     window_->Screen().Context().Settings.ShowWinsInDollars = common_->ShowWinsInDollars;
     if (!created_) return;
     if (window_->Screen().GameScreenShown() && !paytable_->PaytableShown && !menu_screen_.Showing) {
-      window_->DrawMeters(session_.DisplayedWin);
+      window_->DrawMeters(session_.Meters.DisplayedWin);
     }
     RefreshMainCaption();
   });
-  session_.ProgramPath = setup_.ProgramPath.empty() ? RunningProgramPath() : setup_.ProgramPath;
+  session_.Profile.ProgramPath =
+      setup_.ProgramPath.empty() ? RunningProgramPath() : setup_.ProgramPath;
 
   // The high scores are not needed to play: a failure leaves the game without them.
   const bool scores_loaded = RunSurvivingFailure(
@@ -333,7 +334,9 @@ void GameProgram::CreateWindows() {
       std::make_unique<OptionsPanel>(*imgui_, window_->Surfaces(), *options_, std::move(actions));
 
   ConsoleServices services{session_, *common_, *options_, *history_, *dialogs_};
-  services.GameRunning = [this] { return session_.SpinInProgress || cycle_->GameInProgress(); };
+  services.GameRunning = [this] {
+    return session_.Activity.SpinInProgress || cycle_->GameInProgress();
+  };
   services.SaveProfile = [this] {
     profile_->Save();
     ShowProfileNotices();
@@ -386,7 +389,7 @@ void GameProgram::AddFeatureControls() {
                     send_button("&Send my highscores", ImVec2(141, 21))});
   console_->AddStatisticsAction(send_button("Send Scores to Online Rankings", ImVec2(0, 0)));
   console_->SetRoulettePage(
-      [this](ControlSpots&) { DrawRoulettePage(*gamble_, session_.Denomination); });
+      [this](ControlSpots&) { DrawRoulettePage(*gamble_, session_.Machine.Denomination); });
 }
 
 }  // namespace zolbrant

@@ -63,10 +63,10 @@ GameProgram::~GameProgram() {
 // --- Start screen ----------------------------------------------------------------------------
 
 void GameProgram::ShowStartScreen() {
-  PlayGreeting(cycle_->sounds(), session_, host_.LocalNow().Hour);
+  PlayGreeting(cycle_->sounds(), session_.Options, host_.LocalNow().Hour);
   window_->PrepScreen();
   cycle_->strips().RandomizeAllReels(session_);
-  SetReelContents(session_);
+  SetReelContents(session_.Reels, session_.Machine);
   host_.PumpMessages(false);
   if (common_->ShowMenuScreen) {
     ShowMenuScreen();
@@ -142,7 +142,8 @@ void GameProgram::HandleMouseDown(const InputEvent& button) {
 }
 
 void GameProgram::ReelWindowClick(Point reel) {
-  if (!session_.InFeature && gamble_->AcceptsClicks()) gamble_->HandleClick(reel.x, reel.y);
+  if (!session_.Activity.InFeature && gamble_->AcceptsClicks())
+    gamble_->HandleClick(reel.x, reel.y);
 }
 
 Point GameProgram::WindowPointOf(int x, int y) const {
@@ -158,7 +159,7 @@ void GameProgram::SetHandPointer(bool hand) {
 
 void GameProgram::ShowMenuScreen() {
   // Its buttons would answer over a game or a card still playing underneath.
-  if (cycle_->GameInProgress() || session_.GambleActive) return;
+  if (cycle_->GameInProgress() || session_.Activity.GambleActive) return;
   // A gamble waiting for the player ends; its win stays on the meter.
   gamble_->LeaveGamble();
   cycle_->sounds().StopMusicNew();
@@ -168,7 +169,7 @@ void GameProgram::ShowMenuScreen() {
   menu_screen_.Show(window_->Surfaces(), window_->Images());
   TraceStartup("menu-screen");
   SetHandPointer(true);
-  PlayMenuScreenMusic(cycle_->sounds(), session_);
+  PlayMenuScreenMusic(cycle_->sounds(), session_.Options);
 }
 
 void GameProgram::LeaveMenuScreen() {
@@ -219,7 +220,7 @@ void GameProgram::RedrawMainScreen() {
     } else {
       window_->InitScreen(true);
     }
-    window_->DrawMeters(session_.DisplayedWin);
+    window_->DrawMeters(session_.Meters.DisplayedWin);
   } else {
     window_->ShowStartScreen();
   }
@@ -315,7 +316,8 @@ void GameProgram::PauseGame() {
 }
 
 void GameProgram::ShowPaytable() {
-  if (!session_.SpinInProgress && !session_.GambleActive && paytable_->NewShowPayTable()) {
+  if (!session_.Activity.SpinInProgress && !session_.Activity.GambleActive &&
+      paytable_->NewShowPayTable()) {
     gamble_->EndGamble();
   }
 }
@@ -366,7 +368,7 @@ void GameProgram::ToggleReelVerticalBlank() {
 }
 
 void GameProgram::TwoFreeGamesLeft() {
-  session_.FreeGamesRemaining = 2;
+  session_.Feature.FreeGamesRemaining = 2;
 }
 
 void GameProgram::RemoveMainMenu() {
@@ -390,17 +392,17 @@ void GameProgram::BankExcessCredits() {
 }
 
 void GameProgram::ToggleUltrafast() {
-  options_->SetUltrafast(!session_.UltrafastMode, false);
+  options_->SetUltrafast(!session_.Options.UltrafastMode, false);
 }
 
 void GameProgram::ToggleWinCounter() {
-  options_->SetWinCounter(!session_.WinCounterOn, false);
+  options_->SetWinCounter(!session_.Options.WinCounterOn, false);
 }
 
 void GameProgram::ToggleAutoplay() {
   cycle_->AutoPlay();
   // Switched off, AUTOPLAY comes up now rather than when something else redraws the bar.
-  if (!session_.AutoplayActive) cycle_->UpdateCredits(true);
+  if (!session_.Activity.AutoplayActive) cycle_->UpdateCredits(true);
 }
 
 void GameProgram::ShowPaylines(int first, int last) {
@@ -413,9 +415,10 @@ void GameProgram::ShowPaylines(int first, int last) {
 
 void GameProgram::AboutBox() {
   const std::string title = ApplicationTitle(session_);
-  dialogs_->InformationBox(title, {title + " is a fantastic " + std::to_string(session_.ReelCount) +
-                                       " reel slot machine (pokie) simulation.",
-                                   std::string("\tVersion: ") + kProgramVersionText});
+  dialogs_->InformationBox(
+      title, {title + " is a fantastic " + std::to_string(session_.Machine.ReelCount) +
+                  " reel slot machine (pokie) simulation.",
+              std::string("\tVersion: ") + kProgramVersionText});
 }
 
 void GameProgram::CloseGame() {
@@ -427,29 +430,29 @@ void GameProgram::DisallowFeatures() {
 }
 
 void GameProgram::ShowLastWin() {
-  ShowInformation(WinText(session_.CurrentWin));
+  ShowInformation(WinText(session_.Meters.CurrentWin));
 }
 
 void GameProgram::ChangeNumberOfScatters() {
   // A cancelled box gives back its default text, which is stored again.
-  std::string text = CurrentScatterLimitText(session_);
+  std::string text = CurrentScatterLimitText(session_.Machine);
   dialogs_->InputQuery(std::string(kChangeScattersCaption), std::string(kChangeScattersPrompt),
                        text);
-  if (const std::optional<std::string> error = ChangeNumberofScatters(session_, text)) {
+  if (const std::optional<std::string> error = ChangeNumberofScatters(session_.Machine, text)) {
     ShowError(*error);
   }
 }
 
 void GameProgram::ShowGameType() {
-  ShowInformation(std::to_string(session_.GameType));
+  ShowInformation(std::to_string(session_.Machine.GameType));
 }
 
 void GameProgram::ShowFeatureType() {
-  ShowInformation(std::to_string(session_.FeatureType));
+  ShowInformation(std::to_string(session_.Machine.FeatureType));
 }
 
 void GameProgram::ShowFeatureStatus() {
-  ShowInformation(session_.InFeature ? kFeatureCurrent : kFeatureNotCurrent);
+  ShowInformation(session_.Activity.InFeature ? kFeatureCurrent : kFeatureNotCurrent);
 }
 
 void GameProgram::ToggleFastbars() {
@@ -463,7 +466,7 @@ void GameProgram::OpenBank(ConsolePage page) {
 
 void GameProgram::OpenGameManager() {
   GameManagerWindow manager(host_, *imgui_, *dialogs_, *files_, modal_hooks_, session_.GameFolder,
-                            session_.GameType, session_.GameName);
+                            session_.Machine.GameType, session_.Machine.GameName);
   manager.Run();
 }
 

@@ -96,8 +96,8 @@ void GameProgram::ChangeAccountCode() {
 
 void GameProgram::ShowHighScores() {
   // Nor while a gambled card or roulette bet is settled: its result is still being shown.
-  if (session_.SpinInProgress || session_.InFeature || session_.GambleActive ||
-      paytable_->PaytableShown) {
+  if (session_.Activity.SpinInProgress || session_.Activity.InFeature ||
+      session_.Activity.GambleActive || paytable_->PaytableShown) {
     return;
   }
   ShowTop10(true);

@@ -178,11 +178,11 @@ std::vector<Menu> MainMenu::Menus() const {
 bool MainMenu::Checked(MenuCommand command) const {
   switch (command) {
     case MenuCommand::Ultrafast:
-      return session_.UltrafastMode;
+      return session_.Options.UltrafastMode;
     case MenuCommand::WinCounter:
-      return session_.WinCounterOn;
+      return session_.Options.WinCounterOn;
     case MenuCommand::DisallowFeatures:
-      return session_.FeatureDisallowed;
+      return session_.Activity.FeatureDisallowed;
     case MenuCommand::Fastbars:
       return fastbars_shown_ && fastbars_shown_();
     default:
@@ -214,7 +214,7 @@ void MainMenu::Build() {
       // The caption shows the payout; the balance is one look away.
       if (menu.Command == MenuCommand::BankBalance && ImGui::IsItemHovered()) {
         ImGui::SetTooltip("Bank balance: %s credits. Click to open the bank.",
-                          FormatValue("%-.0n", session_.BankBalance).c_str());
+                          FormatValue("%-.0n", session_.Meters.BankBalance).c_str());
       }
       continue;
     }

@@ -48,12 +48,12 @@ void MainWindow::EnterGameScreen() {
   LeaveMenuScreen();
   ShowReelWindow();
   screen_->InitScreen(true);
-  DrawMeters(session_.DisplayedWin);
+  DrawMeters(session_.Meters.DisplayedWin);
 }
 
 void MainWindow::RedrawMainScreen() {
   if (screen_->GameScreenShown()) {
-    DrawMeters(session_.DisplayedWin);
+    DrawMeters(session_.Meters.DisplayedWin);
   } else {
     ShowStartScreen();
   }
@@ -92,7 +92,7 @@ void MainWindow::Resized() {
 }
 
 void MainWindow::Reactivated() {
-  if (session_.AppClosing || !window_.RecoverLostMode()) return;
+  if (session_.Activity.AppClosing || !window_.RecoverLostMode()) return;
   if (cycle_ != nullptr) cycle_->StopFlashAndCountUp();
   RebuildSurfaces(false);
 }
@@ -108,6 +108,11 @@ void MainWindow::RebuildSurfaces(bool pictures_lost) {
 
 // --- GamePresenter -----------------------------------------------------------------------
 
+void MainWindow::ShowGameScreen() {
+  LeaveMenuScreen();
+  DrawGameBackground();
+}
+
 void MainWindow::LeaveMenuScreen() {
   PrepScreen();
 }
@@ -120,16 +125,8 @@ void MainWindow::ParkOptionsPanel() {
   // The options panel belongs to the menus; there is nothing to park without it.
 }
 
-void MainWindow::RaisePanelsForSpin() {
-  // Likewise: no option or text panel is open over the reels without the menus.
-}
-
 void MainWindow::RefreshMainCaption() {
-  window_.SetTitle("Quorvex \xC2\xAE: " + session_.GameName);
-}
-
-void MainWindow::HideCountdownLabel() {
-  // The feature countdown caption arrives with the options panel.
+  window_.SetTitle("Quorvex \xC2\xAE: " + session_.Machine.GameName);
 }
 
 void MainWindow::ShowReelWindow() {
@@ -189,6 +186,10 @@ void MainWindow::UpdateFeatureLabel(const std::string& text, bool visible) {
 
 void MainWindow::PlaceFeatureLabels() {
   canvas_->Refresh();
+}
+
+void MainWindow::SetFeatureMultiplier(std::int32_t multiplier) {
+  SetMultiplierText(MultiplierCaption(multiplier));
 }
 
 void MainWindow::SetMultiplierText(const std::string& text) {

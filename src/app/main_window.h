@@ -58,13 +58,12 @@ class MainWindow final : public GamePresenter {
   bool NewBestShown() const { return new_best_shown_; }
 
   // --- GamePresenter ---
-  void LeaveMenuScreen() override;
-  void DrawGameBackground() override;
+  void ShowGameScreen() override;
+  void LeaveMenuScreen();
+  void DrawGameBackground();
   void ParkOptionsPanel() override;
-  void RaisePanelsForSpin() override;
   void SetPayoutCaption(const std::string& text) override { payout_caption_ = text; }
   void RefreshMainCaption() override;
-  void HideCountdownLabel() override;
   void ShowReelWindow() override;
   void MarkGameScreenShown() override;
   void RefreshStatisticsIfShown() override;
@@ -82,7 +81,8 @@ class MainWindow final : public GamePresenter {
   void FlashTick() override;
   void UpdateFeatureLabel(const std::string& text, bool visible) override;
   void PlaceFeatureLabels() override;
-  void SetMultiplierText(const std::string& text) override;
+  void SetFeatureMultiplier(std::int32_t multiplier) override;
+  void SetMultiplierText(const std::string& text);
   void ShowMultiplierLabel(bool visible) override;
   void SunDiskFrame(std::int32_t i, bool shrinking) override;
   void DropWildsFrame(std::int32_t i, const WildDropRows& rows) override;

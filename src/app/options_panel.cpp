@@ -135,14 +135,15 @@ void OptionsPanel::SoundGroup() {
   const GameSession& s = options_.Session();
   TGameOptions& o = options_;
   const auto at = [](float y) { return Add(kSoundGroup, ImVec2(4, y)); };
-  Check("Play sounds", at(18), s.SoundsOn, [&o](bool v) { o.SetSounds(v, false); });
-  Check("Play feature music", at(36), s.FeatureMusicOn,
+  Check("Play sounds", at(18), s.Options.SoundsOn, [&o](bool v) { o.SetSounds(v, false); });
+  Check("Play feature music", at(36), s.Options.FeatureMusicOn,
         [&o](bool v) { o.SetFeatureMusic(v, false); });
-  Check("Play win music", at(54), s.MusicOn, [&o](bool v) { o.SetMusic(v, false); });
-  Check("Play voiceovers", at(72), s.GreetingsOn, [&o](bool v) { o.SetGreetings(v, false); });
-  Check("Play sound for mouse clicks", at(90), s.SpinBeepOn,
+  Check("Play win music", at(54), s.Options.MusicOn, [&o](bool v) { o.SetMusic(v, false); });
+  Check("Play voiceovers", at(72), s.Options.GreetingsOn,
+        [&o](bool v) { o.SetGreetings(v, false); });
+  Check("Play sound for mouse clicks", at(90), s.Options.SpinBeepOn,
         [&o](bool v) { o.SetSpinBeep(v, false); });
-  Check("Play scatter sounds", at(108), s.ScatterSoundOn,
+  Check("Play scatter sounds", at(108), s.Options.ScatterSoundOn,
         [&o](bool v) { o.SetScatterSound(v, false); });
   Button("All sound on", at(124), ImVec2(89, 23), [&o] { o.SetAllSounds(true); });
   Button("All sound off", Add(kSoundGroup, ImVec2(98, 124)), ImVec2(91, 23),
@@ -155,7 +156,8 @@ void OptionsPanel::GameGroup() {
   const TCommonData& c = options_.Common();
   TGameOptions& o = options_;
   const auto at = [](float x, float y) { return Add(kGameGroup, ImVec2(x, y)); };
-  Check("Wincounter on", at(4, 19), s.WinCounterOn, [&o](bool v) { o.SetWinCounter(v, false); });
+  Check("Wincounter on", at(4, 19), s.Options.WinCounterOn,
+        [&o](bool v) { o.SetWinCounter(v, false); });
   Check("Show wins in dollars", at(4, 37), c.ShowWinsInDollars,
         [&o](bool) { o.ToggleShowWinsInDollars(false); });
   Check("Show menu screen at start", at(4, 56), c.ShowMenuScreen,
@@ -169,7 +171,7 @@ void OptionsPanel::GameGroup() {
         [&o](bool v) { o.SetAutoplayOffAfterFeature(v, false); });
   // A screen wider than 3:2 always runs the game in a window.
   ImGui::BeginDisabled(IsWideScreen(o.Screen()));
-  Check("Run in desktop window", at(4, 111), s.RunInWindow,
+  Check("Run in desktop window", at(4, 111), s.Options.RunInWindow,
         [&o](bool) { o.ToggleRunInWindow(false); });
   Check("Run full screen", at(4, 129), c.ForceFullScreen,
         [&o](bool) { o.ToggleForceFullScreen(false); });
@@ -178,24 +180,24 @@ void OptionsPanel::GameGroup() {
   ImGui::SetCursorPos(at(6, 150));
   ImGui::TextUnformatted("Feature Autostart Timer:");
   ImGui::SetCursorPos(at(5, 169));
-  const std::string seconds = std::to_string(s.FeatureTimerSeconds) + " seconds.";
+  const std::string seconds = std::to_string(s.Options.FeatureTimerSeconds) + " seconds.";
   if (ImGui::Selectable(seconds.c_str(), false, 0, ImVec2(74, 0))) {
     Post([&o] { o.SetFeatureTimer(1, false); });
   }
   spots_.Note("Feature timer");
   ImGui::SetCursorPos(at(84, 164));
   if (const int step = UpDownButtons("Feature timer", 22, spots_); step != 0) {
-    Post([&o, step] { o.SetFeatureTimer(o.Session().FeatureTimerSeconds + step, false); });
+    Post([&o, step] { o.SetFeatureTimer(o.Session().Options.FeatureTimerSeconds + step, false); });
   }
 
   ImGui::SetCursorPos(at(6, 193));
   ImGui::TextUnformatted("Set Reel Speed:");
   ImGui::SetCursorPos(at(100, 193));
-  ImGui::Text("%d", s.ReelSpeed == 0 ? kDefaultReelSpeed : s.ReelSpeed);
+  ImGui::Text("%d", s.Options.ReelSpeed == 0 ? kDefaultReelSpeed : s.Options.ReelSpeed);
   ImGui::SetCursorPos(at(4, 210));
   ImGui::SetNextItemWidth(165);
-  int speed = std::clamp(s.ReelSpeed == 0 ? kDefaultReelSpeed : s.ReelSpeed, kSlowestReelSpeed,
-                         kFastestReelSpeed);
+  int speed = std::clamp(s.Options.ReelSpeed == 0 ? kDefaultReelSpeed : s.Options.ReelSpeed,
+                         kSlowestReelSpeed, kFastestReelSpeed);
   if (ImGui::SliderInt("##reel-speed", &speed, kSlowestReelSpeed, kFastestReelSpeed, "")) {
     Post([&o, speed] { o.SetReelSpeed(speed, false); });
   }
@@ -203,13 +205,14 @@ void OptionsPanel::GameGroup() {
   ImGui::SetCursorPos(at(172, 208));
   if (const int step = UpDownButtons("Reel speed", 22, spots_); step != 0) {
     Post([&o, step] {
-      const int now = o.Session().ReelSpeed;
+      const int now = o.Session().Options.ReelSpeed;
       if ((step < 0 && now > kSlowestReelSpeed) || (step > 0 && now < kFastestReelSpeed)) {
         o.SetReelSpeed(now + step, false);
       }
     });
   }
-  Check("Play Ultrafast+", at(5, 242), s.UltrafastMode, [&o](bool v) { o.SetUltrafast(v, false); });
+  Check("Play Ultrafast+", at(5, 242), s.Options.UltrafastMode,
+        [&o](bool v) { o.SetUltrafast(v, false); });
 }
 
 }  // namespace zolbrant

@@ -35,19 +35,20 @@ bool TurnsWild(std::int32_t symbol) {
 TZolbrant::TZolbrant(GameCycle& cycle) : cycle_(cycle), session_(cycle.session()) {}
 
 bool TZolbrant::FlowerGamesRunning() const {
-  return session_.FlowerGamesRunning;
+  return session_.Activity.FlowerGamesRunning;
 }
 
 void TZolbrant::AfterFreeGame() {
   GameSession& s = session_;
-  if (s.WindowSymbols[kReel3Top] == kGoldSun || s.WindowSymbols[kReel3Bottom] == kGoldSun) {
+  if (s.Reels.WindowSymbols[kReel3Top] == kGoldSun ||
+      s.Reels.WindowSymbols[kReel3Bottom] == kGoldSun) {
     SunDiskEffect(false);
     DropWilds();
   }
-  if (s.WindowSymbols[kReel3Middle] == kGoldSun) SunDiskEffect(true);
+  if (s.Reels.WindowSymbols[kReel3Middle] == kGoldSun) SunDiskEffect(true);
   cycle_.WaitForCountUp();
-  if (s.FlowerGamesRunning) {
-    for (int reel = 1; reel <= 5; ++reel) AddWild(s.ReelStrips[reel]);
+  if (s.Activity.FlowerGamesRunning) {
+    for (int reel = 1; reel <= 5; ++reel) AddWild(s.Reels.ReelStrips[reel]);
   }
 }
 
@@ -57,33 +58,33 @@ void TZolbrant::StartFreeGames() {
 
 void TZolbrant::ResumeFreeGames() {
   GameSession& s = session_;
-  if (s.FreeGamesRemaining > 0 && s.SuspendedFreeGames > 0) {
+  if (s.Feature.FreeGamesRemaining > 0 && s.Feature.SuspendedFreeGames > 0) {
     // Games left beside held-back ones are a flower bonus's, whether it was cut short in its
     // respins or its games. They go on as flower games: at their multiplier, and with no flower
     // bonus inside them, which would take them for the feature's held-back games and lose those.
     struct Clear {
       GameSession& s;
-      ~Clear() { s.FlowerGamesRunning = false; }
+      ~Clear() { s.Activity.FlowerGamesRunning = false; }
     } clear{s};
-    s.FlowerGamesRunning = true;
-    RunFreeGames(s.FreeGamesRemaining, kFlowerGamesMultiplier, false);
-  } else if (s.FreeGamesRemaining > 0) {
-    RunFreeGames(s.FreeGamesRemaining, s.WinMultiplier, false);
+    s.Activity.FlowerGamesRunning = true;
+    RunFreeGames(s.Feature.FreeGamesRemaining, kFlowerGamesMultiplier, false);
+  } else if (s.Feature.FreeGamesRemaining > 0) {
+    RunFreeGames(s.Feature.FreeGamesRemaining, s.Bet.WinMultiplier, false);
   }
   // The feature's own games, held back by a flower bonus, go on at the feature's multiplier.
-  if (s.SuspendedFreeGames > 0) {
-    RunFreeGames(std::exchange(s.SuspendedFreeGames, 0), kFreeGamesMultiplier, false);
+  if (s.Feature.SuspendedFreeGames > 0) {
+    RunFreeGames(std::exchange(s.Feature.SuspendedFreeGames, 0), kFreeGamesMultiplier, false);
   }
 }
 
 void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool new_award) {
   GameSession& s = session_;
-  s.InFeature = true;
+  s.Activity.InFeature = true;
   cycle_.sounds().PlaySoundByName("Bell", 1000);
   cycle_.WaitForCountUp();
-  if (s.FeatureMusicOn) cycle_.sounds().StartFeatureMusic();
-  if (new_award && s.FeaturesAwarded < std::numeric_limits<std::int32_t>::max()) {
-    s.FeaturesAwarded += 1;
+  if (s.Options.FeatureMusicOn) cycle_.sounds().StartFeatureMusic();
+  if (new_award && s.Counters.FeaturesAwarded < std::numeric_limits<std::int32_t>::max()) {
+    s.Counters.FeaturesAwarded += 1;
   }
   cycle_.services().FreeGamesStarting();
 
@@ -93,12 +94,13 @@ void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool n
   };
   RunSurvivingFailure([&] { cycle_.SpinsFeature(games, multiplier, ReelsInPlay(s), false); },
                       report);
-  if (s.FeatureMusicOn) RunSurvivingFailure([&] { cycle_.sounds().StopFeatureMusic(); }, report);
+  if (s.Options.FeatureMusicOn)
+    RunSurvivingFailure([&] { cycle_.sounds().StopFeatureMusic(); }, report);
 
   cycle_.ShowFeatureLabel(" Ridaruvivir Feature Complete.", true);
   FeatureBestWinCheck();
-  cycle_.UpdatePayout(s.CurrentWin);
-  s.InFeature = false;
+  cycle_.UpdatePayout(s.Meters.CurrentWin);
+  s.Activity.InFeature = false;
   cycle_.services().FreeGamesEnded();
   cycle_.gamble().RunAutoGamble();
   cycle_.ResumeAfterFeature();
@@ -106,10 +108,10 @@ void TZolbrant::RunFreeGames(std::int32_t games, std::int32_t multiplier, bool n
 
 void TZolbrant::FeatureBestWinCheck() {
   // The free-game loop has already left the feature, but the win is the whole feature's.
-  const bool in_feature = session_.InFeature;
-  session_.InFeature = true;
+  const bool in_feature = session_.Activity.InFeature;
+  session_.Activity.InFeature = true;
   cycle_.CheckBestWins();
-  session_.InFeature = in_feature;
+  session_.Activity.InFeature = in_feature;
 }
 
 void TZolbrant::CountUpAward(std::int32_t count, std::string_view suffix,
@@ -121,61 +123,63 @@ void TZolbrant::CountUpAward(std::int32_t count, std::string_view suffix,
     if (!soundName.empty()) cycle_.sounds().PlaySoundByName(soundName, 0);
     cycle_.clock().ProcessMessages();
     cycle_.clock().Wait(55);
-    session_.FreeGamesRemaining += 1;
+    session_.Feature.FreeGamesRemaining += 1;
     cycle_.services().FreeGamesAwarded(1);
   }
 }
 
 void TZolbrant::SunDiskEffect(bool convert) {
   GameSession& s = session_;
-  GamePresenter& screen = cycle_.presenter();
+  FeaturePresenter& effects = cycle_.feature_presenter();
+  ReelPresenter& reels = cycle_.reel_presenter();
   cycle_.sounds().PlaySoundByName("Exdisk47", 0);
   cycle_.StopFlashTimer();
-  if (!s.UltrafastMode) {
-    for (int i = 20; i <= 500; i += 20) screen.SunDiskFrame(i, false);
+  if (!s.Options.UltrafastMode) {
+    for (int i = 20; i <= 500; i += 20) effects.SunDiskFrame(i, false);
   }
   cycle_.clock().ProcessMessages();
   if (convert) {
-    for (int reel = 1; reel <= s.ReelCount; ++reel) {
-      const int position = s.ReelStates[reel].Position;
-      for (int row = 1; row <= s.RowCount; ++row) {
-        std::int32_t& entry = s.ReelStrips[reel][GetNextImage(position + row)];
+    for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
+      const int position = s.Reels.ReelStates[reel].Position;
+      for (int row = 1; row <= s.Machine.RowCount; ++row) {
+        std::int32_t& entry = s.Reels.ReelStrips[reel][GetNextImage(position + row)];
         if (TurnsWild(entry)) entry = kWildcard;
       }
     }
   }
-  SetReelContents(s);
-  screen.InitScreen(false);
-  if (!s.UltrafastMode) {
+  SetReelContents(s.Reels, s.Machine);
+  reels.InitScreen(false);
+  if (!s.Options.UltrafastMode) {
     for (int i = 500; i >= 20; i -= 20) {
-      screen.SunDiskFrame(i, true);
+      effects.SunDiskFrame(i, true);
       cycle_.clock().ProcessMessages();
     }
   }
-  screen.InitScreen(false);
+  reels.InitScreen(false);
   if (convert) cycle_.CalcnPayWins();
 }
 
 void TZolbrant::DropWilds() {
   GameSession& s = session_;
-  int step = s.ReelSpeed == 1 ? 1 : 4;
-  if (s.UltrafastMode) step = kRowPixels;
+  int step = s.Options.ReelSpeed == 1 ? 1 : 4;
+  if (s.Options.UltrafastMode) step = kRowPixels;
   cycle_.sounds().PlaySoundByName("Move12", 0);
   cycle_.StopFlashTimer();
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    wild_drop_rows_[reel] = kRowPixels * (s.RandInt(s.RowCount) + 1);
+    wild_drop_rows_[reel] = kRowPixels * (s.RandInt(s.Machine.RowCount) + 1);
   }
-  const int fall = kRowPixels * s.RowCount + 64;
+  const int fall = kRowPixels * s.Machine.RowCount + 64;
   for (int i = step; i <= fall; i += step) {
-    cycle_.presenter().DropWildsFrame(i, wild_drop_rows_);
-    for (int reel = 1; reel <= s.ReelCount; ++reel) {
+    cycle_.feature_presenter().DropWildsFrame(i, wild_drop_rows_);
+    for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
       if (wild_drop_rows_[reel] != i) continue;
-      const int position = s.ReelStates[reel].Position;
-      s.ReelStrips[reel][GetNextImage(position + wild_drop_rows_[reel] / kRowPixels)] = kWildcard;
+      const int position = s.Reels.ReelStates[reel].Position;
+      s.Reels.ReelStrips[reel][GetNextImage(position + wild_drop_rows_[reel] / kRowPixels)] =
+          kWildcard;
     }
   }
   // The window is read again so that the wilds the player saw land are the ones that pay.
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
   cycle_.CalcnPayWins();
 }
 
@@ -185,21 +189,21 @@ void TZolbrant::CheckFlowerBonus() {
     ~Clear() { bonus.ClearFlowerFlags(); }
   } clear{*this};
   int flowers = 0;
-  for (int cell = 1; cell <= session_.ReelCount * session_.RowCount; ++cell) {
-    flowers += session_.WindowSymbols[cell] == flower_symbol_ ? 1 : 0;
+  for (int cell = 1; cell <= session_.Machine.ReelCount * session_.Machine.RowCount; ++cell) {
+    flowers += session_.Reels.WindowSymbols[cell] == flower_symbol_ ? 1 : 0;
   }
-  if (flowers < session_.ReelCount - 1) return;
-  session_.FlowerBonusRunning = true;
+  if (flowers < session_.Machine.ReelCount - 1) return;
+  session_.Activity.FlowerBonusRunning = true;
   cycle_.services().FlowerBonusStarting();
-  cycle_.presenter().ShowCurtains("Flower feature", 10);
+  cycle_.feature_presenter().ShowCurtains("Flower feature", 10);
   RunFlowerBonus();
 }
 
 void TZolbrant::ClearFlowerFlags() {
-  if (respins_running_) cycle_.presenter().HideHeldFlowers();
-  session_.FlowerBonusRunning = false;
+  if (respins_running_) cycle_.reel_presenter().HideHeldFlowers();
+  session_.Activity.FlowerBonusRunning = false;
   respins_running_ = false;
-  session_.FlowerGamesRunning = false;
+  session_.Activity.FlowerGamesRunning = false;
 }
 
 void TZolbrant::SeedFlowerStrips() {
@@ -207,45 +211,46 @@ void TZolbrant::SeedFlowerStrips() {
     // The first two reels get a Flower more often, so four Flowers can come in.
     const int odds = reel <= 2 ? 4 : 5;
     for (int p = 1; p <= kStripLength; ++p) {
-      if (session_.RandInt(odds) == 1) session_.ReelStrips[reel][p] = flower_symbol_;
+      if (session_.RandInt(odds) == 1) session_.Reels.ReelStrips[reel][p] = flower_symbol_;
     }
   }
 }
 
 void TZolbrant::RunFlowerBonus() {
   GameSession& s = session_;
-  GamePresenter& screen = cycle_.presenter();
-  const int cells = s.ReelCount * s.RowCount;
+  FeaturePresenter& captions = cycle_.feature_presenter();
+  ReelPresenter& reels = cycle_.reel_presenter();
+  const int cells = s.Machine.ReelCount * s.Machine.RowCount;
 
-  screen.ShowMultiplierLabel(false);
+  captions.ShowMultiplierLabel(false);
   // Held back in the session, so a save during the bonus keeps them apart from the flower games.
-  s.SuspendedFreeGames = s.FreeGamesRemaining;
-  s.FreeGamesRemaining = 0;
+  s.Feature.SuspendedFreeGames = s.Feature.FreeGamesRemaining;
+  s.Feature.FreeGamesRemaining = 0;
   // The interrupted free game goes on with its own window: its sun effects are still to run.
-  const auto saved_strips = s.ReelStrips;
-  const auto saved_reels = s.ReelStates;
+  const auto saved_strips = s.Reels.ReelStrips;
+  const auto saved_reels = s.Reels.ReelStates;
   cycle_.sounds().PlaySoundByName("Bell", 0);
   cycle_.clock().Wait(2000);
 
   int held = 0;
   flower_symbol_ = kFlower;
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    for (int p = 1; p <= kStripLength; ++p) s.ReelStrips[reel][p] = kFlasher;
+    for (int p = 1; p <= kStripLength; ++p) s.Reels.ReelStrips[reel][p] = kFlasher;
   }
   SeedFlowerStrips();
 
   held_flowers_ = {};
   int respins = kFlowerRespins;
   respins_running_ = true;
-  screen.ShowHeldFlowers(held_flowers_);
+  reels.ShowHeldFlowers(held_flowers_);
   do {
     respins -= 1;
     cycle_.ShowFeatureLabel(std::to_string(respins) + " Flower Respins Remain!", true);
     cycle_.StandardSpin(ReelsInPlay(s), 2);
     for (int cell = 1; cell <= cells; ++cell) {
-      if (s.WindowSymbols[cell] == flower_symbol_) held_flowers_[cell] = flower_symbol_;
+      if (s.Reels.WindowSymbols[cell] == flower_symbol_) held_flowers_[cell] = flower_symbol_;
     }
-    screen.ShowHeldFlowers(held_flowers_);
+    reels.ShowHeldFlowers(held_flowers_);
     const int before = held;
     held = 0;
     for (int cell = 1; cell <= cells; ++cell) held += held_flowers_[cell] == flower_symbol_;
@@ -256,41 +261,41 @@ void TZolbrant::RunFlowerBonus() {
   } while (respins != 0 && held != cells);
 
   respins_running_ = false;
-  screen.HideHeldFlowers();
+  reels.HideHeldFlowers();
   RemoveIllegalImages(s);
-  screen.PrepScreen();
+  reels.PrepScreen();
   cycle_.RegenerateStrips();
-  SetReelContents(s);
-  screen.InitScreen(true);
+  SetReelContents(s.Reels, s.Machine);
+  reels.InitScreen(true);
 
-  s.FlowerBonusRunning = false;
-  s.FlowerGamesRunning = true;
+  s.Activity.FlowerBonusRunning = false;
+  s.Activity.FlowerGamesRunning = true;
   if (held > 0) cycle_.SpinsFeature(held, kFlowerGamesMultiplier, ReelsInPlay(s), false);
 
-  s.FlowerGamesRunning = false;
+  s.Activity.FlowerGamesRunning = false;
   cycle_.ShowFeatureLabel(" Ruzivarodozi Feature Complete.", true);
   ClearFlowerFlags();
   FeatureBestWinCheck();
-  cycle_.UpdatePayout(s.CurrentWin);
+  cycle_.UpdatePayout(s.Meters.CurrentWin);
   cycle_.clock().Wait(500);
 
-  s.FreeGamesRemaining = std::exchange(s.SuspendedFreeGames, 0);
-  if (s.FreeGamesRemaining > 0) s.InFeature = true;
-  s.ReelStrips = saved_strips;
-  s.ReelStates = saved_reels;
-  SetReelContents(s);
-  SortWindowByReel(s);
+  s.Feature.FreeGamesRemaining = std::exchange(s.Feature.SuspendedFreeGames, 0);
+  if (s.Feature.FreeGamesRemaining > 0) s.Activity.InFeature = true;
+  s.Reels.ReelStrips = saved_strips;
+  s.Reels.ReelStates = saved_reels;
+  SetReelContents(s.Reels, s.Machine);
+  SortWindowByReel(s.Reels, s.Machine);
   cycle_.StopFlashTimer();
-  screen.InitScreen(true);
-  s.SpinInProgress = false;
-  s.WinMultiplier = kFreeGamesMultiplier;
-  screen.SetMultiplierText(" x " + std::to_string(s.WinMultiplier) + " ");
-  screen.ShowMultiplierLabel(true);
+  reels.InitScreen(true);
+  s.Activity.SpinInProgress = false;
+  s.Bet.WinMultiplier = kFreeGamesMultiplier;
+  captions.SetFeatureMultiplier(s.Bet.WinMultiplier);
+  captions.ShowMultiplierLabel(true);
 }
 
 void TZolbrant::DrawMeters(double shownWin) {
-  if (session_.FlowerBonusRunning) return;
-  cycle_.presenter().DrawMeters(shownWin);
+  if (session_.Activity.FlowerBonusRunning) return;
+  cycle_.meter_presenter().DrawMeters(shownWin);
 }
 
 }  // namespace zolbrant

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "engine/feature_events.h"
-#include "engine/presenter.h"
+#include "engine/feature_presenter.h"
+#include "engine/reel_presenter.h"
 #include "engine/session.h"
 #include "engine/symbols.h"
 
@@ -43,11 +44,11 @@ class TZolbrant final : public FeatureEvents {
   // The meter row, unless the flower bonus has the screen.
   void DrawMeters(double shownWin) override;
 
-  bool FlowerBonusRunning() const override { return session_.FlowerBonusRunning; }
+  bool FlowerBonusRunning() const override { return session_.Activity.FlowerBonusRunning; }
   bool RespinsRunning() const { return respins_running_; }
   bool FlowerGamesRunning() const override;
   std::int32_t FlowerSymbol() const { return flower_symbol_; }
-  std::int32_t SavedFreeGames() const { return session_.SuspendedFreeGames; }
+  std::int32_t SavedFreeGames() const { return session_.Feature.SuspendedFreeGames; }
   const HeldFlowerCells& HeldFlowers() const { return held_flowers_; }
   const WildDropRows& DropRows() const { return wild_drop_rows_; }
 

@@ -17,7 +17,7 @@ constexpr int kLineReels = 5;
 LineSymbols SymbolsUnder(const GameSession& session, const Payline& payline) {
   LineSymbols symbols{};
   for (int reel = 1; reel <= kLineReels; ++reel) {
-    symbols[reel] = session.WindowSymbols[payline.Cells[reel]];
+    symbols[reel] = session.Reels.WindowSymbols[payline.Cells[reel]];
   }
   return symbols;
 }
@@ -46,17 +46,18 @@ double CountUpStep(double shown, double win) {
 // first match in the list is worked out once per shape and list, not once per line and spin.
 class LineWinTable {
  public:
-  // The table for the session's list and wild, rebuilt when either changed since the last call
-  // in this thread.
-  static const LineWinTable& For(const GameSession& session) {
+  // The table for the pay rules' list and the machine's wild, rebuilt when either changed since
+  // the last call in this thread.
+  static const LineWinTable& For(const PayRules& pays, const MachineConfig& machine) {
     thread_local LineWinTable table;
-    if (!table.Matches(session)) table.Build(session);
+    if (!table.Matches(pays, machine)) table.Build(pays, machine);
     return table;
   }
 
   // List index of the line's win, 0 when it wins nothing.
-  int FirstMatch(const GameSession& session, const LineSymbols& symbols) const {
-    if (!usable_) return ScanList(session, symbols);
+  int FirstMatch(const PayRules& pays, const MachineConfig& machine,
+                 const LineSymbols& symbols) const {
+    if (!usable_) return ScanList(pays, machine, symbols);
     int wilds = 0;
     while (wilds < kLineReels && symbols[wilds + 1] == wild_) ++wilds;
     if (wilds == kLineReels) return first_[kOtherRow][0][wilds];
@@ -73,30 +74,31 @@ class LineWinTable {
 
   // The list as written: the first combination, Scatters and six-reel ones aside, whose symbol
   // or the wild fills the line's first cells.
-  static int ScanList(const GameSession& session, const LineSymbols& symbols) {
-    for (int i = 1; i <= ListLength(session); ++i) {
-      const WinCombo& combo = session.WinCombos[i];
+  static int ScanList(const PayRules& pays, const MachineConfig& machine,
+                      const LineSymbols& symbols) {
+    for (int i = 1; i <= ListLength(pays); ++i) {
+      const WinCombo& combo = pays.WinCombos[i];
       if (combo.Symbol == kScatter || combo.Count == 6) continue;
-      if (ConsiderPayLine5(session, symbols, combo.Symbol, combo.Count)) return i;
+      if (ConsiderPayLine5(machine, symbols, combo.Symbol, combo.Count)) return i;
     }
     return 0;
   }
 
-  static int ListLength(const GameSession& session) {
-    return std::clamp(session.WinComboCount, 0, kMaxWinCombos);
+  static int ListLength(const PayRules& pays) {
+    return std::clamp(pays.WinComboCount, 0, kMaxWinCombos);
   }
 
-  bool Matches(const GameSession& session) const {
-    const int length = ListLength(session);
-    return built_ && length == length_ && session.WildSymbol == wild_ &&
-           std::memcmp(&session.WinCombos[1], &combos_[1], sizeof(WinCombo) * length) == 0;
+  bool Matches(const PayRules& pays, const MachineConfig& machine) const {
+    const int length = ListLength(pays);
+    return built_ && length == length_ && machine.WildSymbol == wild_ &&
+           std::memcmp(&pays.WinCombos[1], &combos_[1], sizeof(WinCombo) * length) == 0;
   }
 
-  void Build(const GameSession& session) {
+  void Build(const PayRules& pays, const MachineConfig& machine) {
     built_ = true;
-    length_ = ListLength(session);
-    wild_ = session.WildSymbol;
-    combos_ = session.WinCombos;
+    length_ = ListLength(pays);
+    wild_ = machine.WildSymbol;
+    combos_ = pays.WinCombos;
     // A symbol outside the rows would need a row of its own: such a list is scanned instead.
     usable_ = std::none_of(&combos_[1], &combos_[1] + length_, [](const WinCombo& combo) {
       return combo.Symbol < 0 || combo.Symbol >= kOtherRow;
@@ -115,7 +117,7 @@ class LineWinTable {
           for (int reel = 1; reel <= kLineReels; ++reel) {
             line[reel] = reel <= wilds ? wild_ : reel <= run ? symbol : Breaker(symbol);
           }
-          first_[row][run][wilds] = static_cast<std::uint8_t>(ScanList(session, line));
+          first_[row][run][wilds] = static_cast<std::uint8_t>(ScanList(pays, machine, line));
         }
       }
     }
@@ -138,9 +140,9 @@ class LineWinTable {
       first_{};
 };
 
-void RecordLineWin(GameSession& session, Payline& payline, const LineSymbols& symbols, int index) {
+void RecordLineWin(const PayRules& pays, Payline& payline, const LineSymbols& symbols, int index) {
   if (index == 0) return;
-  const WinCombo& combo = session.WinCombos[index];
+  const WinCombo& combo = pays.WinCombos[index];
   payline.WinCount = combo.Count;
   payline.WinSymbol = combo.Symbol;
   payline.Won = true;
@@ -150,95 +152,98 @@ void RecordLineWin(GameSession& session, Payline& payline, const LineSymbols& sy
 
 }  // namespace
 
-bool ConsiderPayLine5(const GameSession& session, const LineSymbols& symbols, std::int32_t symbol,
+bool ConsiderPayLine5(const MachineConfig& machine, const LineSymbols& symbols, std::int32_t symbol,
                       std::int32_t count) {
   if (count > kLineReels) return false;  // longer combinations need more reels than a line has
   for (int reel = 1; reel <= count; ++reel) {
-    if (symbols[reel] != symbol && symbols[reel] != session.WildSymbol) return false;
+    if (symbols[reel] != symbol && symbols[reel] != machine.WildSymbol) return false;
   }
   return true;
 }
 
-void CheckLine(GameSession& session, int line, const LineSymbols& symbols) {
-  Payline& payline = session.Paylines[line];
+void CheckLine(PayRules& pays, const MachineConfig& machine, int line, const LineSymbols& symbols) {
+  Payline& payline = pays.Paylines[line];
   if (!payline.Active) return;
   // The list runs from the highest pay down, so the first match is the line's best win; scatters
   // pay anywhere, never on a line.
-  const int index = LineWinTable::For(session).FirstMatch(session, symbols);
-  RecordLineWin(session, payline, symbols, index);
+  const int index = LineWinTable::For(pays, machine).FirstMatch(pays, machine, symbols);
+  RecordLineWin(pays, payline, symbols, index);
 }
 
 void CountScatters(GameSession& session) {
-  if (!session.ScattersPay || session.GambleActive) return;
-  const int cells = session.ReelCount * session.RowCount;
-  const auto first = session.WindowSymbols.begin() + 1;
+  if (!session.Machine.ScattersPay || session.Activity.GambleActive) return;
+  const int cells = session.Machine.ReelCount * session.Machine.RowCount;
+  const auto first = session.Reels.WindowSymbols.begin() + 1;
   const auto scatters = static_cast<std::int32_t>(std::count(first, first + cells, kScatter));
-  session.ScatterCount = std::min(scatters, session.ReelCount);
+  session.Feature.ScatterCount = std::min(scatters, session.Machine.ReelCount);
 }
 
 void PayScatters(GameSession& session) {
-  session.ScatterWin = 0;
-  const bool pays =
-      session.ScatterCount >= 3 || (session.ScatterCount == 2 && session.ReelCount == 5);
+  session.Feature.ScatterWin = 0;
+  const bool pays = session.Feature.ScatterCount >= 3 ||
+                    (session.Feature.ScatterCount == 2 && session.Machine.ReelCount == 5);
   if (!pays) return;
 
-  const std::int64_t total_bet = std::int64_t{session.BetPerLine} * session.LinesPlayed;
-  session.ScatterWin = ClampToInt32(std::int64_t{session.Paytable[kScatter][session.ScatterCount]} *
-                                    session.WinMultiplier * total_bet);
-  session.CurrentWin = std::trunc(session.ScatterWin + session.CurrentWin);
+  const std::int64_t total_bet = std::int64_t{session.Bet.BetPerLine} * session.Bet.LinesPlayed;
+  session.Feature.ScatterWin =
+      ClampToInt32(std::int64_t{session.Pays.Paytable[kScatter][session.Feature.ScatterCount]} *
+                   session.Bet.WinMultiplier * total_bet);
+  session.Meters.CurrentWin = std::trunc(session.Feature.ScatterWin + session.Meters.CurrentWin);
 }
 
 void CalcnPayWins(GameSession& session, EvaluationHooks& hooks) {
-  if (session.WinMultiplier < 1) session.WinMultiplier = 1;
-  session.ScatterOnlyWin = false;
+  if (session.Bet.WinMultiplier < 1) session.Bet.WinMultiplier = 1;
+  session.Feature.ScatterOnlyWin = false;
   bool paid = false;
 
   // A spin made while the gamble runs is not a game: its lines are not looked at.
-  if (!session.GambleActive) {
-    ClearLineResults(session);
-    const LineWinTable& wins = LineWinTable::For(session);
+  if (!session.Activity.GambleActive) {
+    ClearLineResults(session.Pays);
+    const LineWinTable& wins = LineWinTable::For(session.Pays, session.Machine);
     for (int line = 1; line <= kPaylineCount; ++line) {
-      Payline& payline = session.Paylines[line];
+      Payline& payline = session.Pays.Paylines[line];
       if (!payline.Active) continue;
       const LineSymbols symbols = SymbolsUnder(session, payline);
-      RecordLineWin(session, payline, symbols, wins.FirstMatch(session, symbols));
+      RecordLineWin(session.Pays, payline, symbols,
+                    wins.FirstMatch(session.Pays, session.Machine, symbols));
     }
   }
 
   for (int line = 1; line <= kPaylineCount; ++line) {
-    const Payline& payline = session.Paylines[line];
+    const Payline& payline = session.Pays.Paylines[line];
     if (payline.WinCount <= 0) continue;
-    const double pay = static_cast<double>(session.Paytable[payline.WinSymbol][payline.WinCount]) *
-                       session.WinMultiplier * session.BetPerLine;
-    session.CurrentWin = std::trunc(session.CurrentWin + pay);
+    const double pay =
+        static_cast<double>(session.Pays.Paytable[payline.WinSymbol][payline.WinCount]) *
+        session.Bet.WinMultiplier * session.Bet.BetPerLine;
+    session.Meters.CurrentWin = std::trunc(session.Meters.CurrentWin + pay);
     paid = true;
-    if (session.BetPerLine > kHighestBetPerLine) session.CurrentWin = 0;
+    if (session.Bet.BetPerLine > kHighestBetPerLine) session.Meters.CurrentWin = 0;
   }
 
-  if (session.ScatterWin > 0) {
-    session.ScatterWinActive = true;
-    if (!paid) session.ScatterOnlyWin = true;
-    if (session.BetPerLine > kHighestBetPerLine) session.CurrentWin = 0;
+  if (session.Feature.ScatterWin > 0) {
+    session.Feature.ScatterWinActive = true;
+    if (!paid) session.Feature.ScatterOnlyWin = true;
+    if (session.Bet.BetPerLine > kHighestBetPerLine) session.Meters.CurrentWin = 0;
     paid = true;
   }
   if (!paid) return;
 
   hooks.RunHighScoreCheck();
-  session.SpinInProgress = false;
+  session.Activity.SpinInProgress = false;
   hooks.ToggleFlashTimer();
-  if (session.WinCounterOn) {
+  if (session.Options.WinCounterOn) {
     hooks.StartPayTimer();
   } else {
-    session.DisplayedWin = session.CurrentWin;
-    hooks.UpdatePayout(session.DisplayedWin);
+    session.Meters.DisplayedWin = session.Meters.CurrentWin;
+    hooks.UpdatePayout(session.Meters.DisplayedWin);
   }
   hooks.ProcessMessages();
   hooks.UpdateMainCaption();
 }
 
 void VisualCountWin(GameSession& session, EvaluationHooks& hooks) {
-  const double win = session.CurrentWin;
-  double& shown = session.DisplayedWin;
+  const double win = session.Meters.CurrentWin;
+  double& shown = session.Meters.DisplayedWin;
 
   if (shown >= win) {
     hooks.StopPayTimer();

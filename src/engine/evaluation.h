@@ -29,11 +29,11 @@ class EvaluationHooks {
 using LineSymbols = std::array<std::int32_t, 6>;
 
 // True when each of the first `count` symbols is `symbol` or the wild symbol.
-bool ConsiderPayLine5(const GameSession& session, const LineSymbols& symbols, std::int32_t symbol,
+bool ConsiderPayLine5(const MachineConfig& machine, const LineSymbols& symbols, std::int32_t symbol,
                       std::int32_t count);
 
 // Gives the line its single highest-paying combination from reel 1, if any, in its result fields.
-void CheckLine(GameSession& session, int line, const LineSymbols& symbols);
+void CheckLine(PayRules& pays, const MachineConfig& machine, int line, const LineSymbols& symbols);
 
 // Counts the Scatters in the window into ScatterCount, at most ReelCount of them; leaves it
 // alone while scatters do not pay or a gamble runs.

@@ -2,13 +2,13 @@
 
 namespace zolbrant {
 
-GameClock::GameClock(GameSession& session, Host& host) : session_(session), host_(host) {
+GameClock::GameClock(const PlayerOptions& options, Host& host) : options_(options), host_(host) {
   // WaitTimerTimer: the first tick ends the wait.
   host_.SetTimerHandler(GameTimer::Wait, [this] { host_.EnableTimer(GameTimer::Wait, false); });
 }
 
 void GameClock::Wait(int ms) {
-  RunWait(ms, session_.UltrafastMode);
+  RunWait(ms, options_.UltrafastMode);
 }
 
 void GameClock::ForceWait(int ms) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/session.h"
+#include "engine/player_options.h"
 #include "platform/host.h"
 
 namespace zolbrant {
@@ -10,7 +10,7 @@ namespace zolbrant {
 // during a pause is handled at once. It owns the WaitTimer.
 class GameClock {
  public:
-  GameClock(GameSession& session, Host& host);
+  GameClock(const PlayerOptions& options, Host& host);
 
   // Pauses ms milliseconds; in UltrafastMode it only lets pending input run.
   void Wait(int ms);
@@ -27,7 +27,7 @@ class GameClock {
  private:
   void RunWait(int ms, bool cut_short);
 
-  GameSession& session_;
+  const PlayerOptions& options_;
   Host& host_;
 };
 

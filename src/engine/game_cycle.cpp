@@ -30,7 +30,8 @@ constexpr int kSpinOverrun = 1920;
 
 ReelFlags ReelsInPlay(const GameSession& session) {
   ReelFlags flags{};
-  for (int reel = 1; reel <= std::min(session.ReelCount, kMaxReels); ++reel) flags[reel] = true;
+  for (int reel = 1; reel <= std::min(session.Machine.ReelCount, kMaxReels); ++reel)
+    flags[reel] = true;
   return flags;
 }
 
@@ -43,8 +44,8 @@ std::int32_t ReelMoves(std::int32_t spinLength, std::int32_t step) {
 }
 
 SpinLengths StandardSpinLengths(const GameSession& session, int factor) {
-  const int base =
-      factor * (session.RowCount == 4 ? 2048 : 1792) + session.ReelStepPixels * session.RowCount;
+  const int base = factor * (session.Machine.RowCount == 4 ? 2048 : 1792) +
+                   session.Machine.ReelStepPixels * session.Machine.RowCount;
   SpinLengths lengths{};
   lengths[1] = base - 1;
   for (int reel = 2; reel <= kMaxReels; ++reel) lengths[reel] = base - 1 + 1024 * (reel - 1) - 128;
@@ -59,7 +60,7 @@ GameCycle::GameCycle(GameSession& session, Host& host, GamePresenter& presenter,
       services_(services),
       gamble_(gamble),
       options_(options),
-      clock_(session, host),
+      clock_(session.Options, host),
       sounds_(session, sound, clock_),
       strips_(options.Strips) {
   host_.SetTimerInterval(GameTimer::Pay, kPayTimerMs);
@@ -67,12 +68,12 @@ GameCycle::GameCycle(GameSession& session, Host& host, GamePresenter& presenter,
   host_.SetTimerInterval(GameTimer::Auto, kAutoTimerMs);
   host_.SetTimerHandler(GameTimer::Pay, [this] {
     // PayTimerTimer
-    if (session_.AppClosing) host_.EnableTimer(GameTimer::Pay, false);
+    if (session_.Activity.AppClosing) host_.EnableTimer(GameTimer::Pay, false);
     VisualCountWin(session_, *this);
   });
   host_.SetTimerHandler(GameTimer::Flash, [this] {
     // FlashTimerTimer
-    if (session_.AppClosing) {
+    if (session_.Activity.AppClosing) {
       host_.EnableTimer(GameTimer::Flash, false);
       return;
     }
@@ -89,7 +90,7 @@ GameCycle::~GameCycle() {
 }
 
 double GameCycle::TotalBet() const {
-  return static_cast<double>(session_.LinesPlayed) * session_.BetPerLine;
+  return static_cast<double>(session_.Bet.LinesPlayed) * session_.Bet.BetPerLine;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -98,15 +99,16 @@ double GameCycle::TotalBet() const {
 void GameCycle::Prestartgame() {
   // A request made from inside a game (a held key, a click between its steps) is not a game.
   if (game_in_progress_) return;
-  presenter_.LeaveMenuScreen();
-  presenter_.DrawGameBackground();
+  presenter_.ShowGameScreen();
   StopFlashAndCountUp();
-  session_.DisplayedWin = session_.CurrentWin;
+  session_.Meters.DisplayedWin = session_.Meters.CurrentWin;
   UpdateCredits(true);
-  UpdatePayout(session_.CurrentWin);
+  UpdatePayout(session_.Meters.CurrentWin);
   presenter_.ParkOptionsPanel();
-  if (session_.InFeature || session_.SpinInProgress || session_.GambleActive) return;
-  if (session_.FreeGamesRemaining > 0 || session_.SuspendedFreeGames > 0) {
+  if (session_.Activity.InFeature || session_.Activity.SpinInProgress ||
+      session_.Activity.GambleActive)
+    return;
+  if (session_.Feature.FreeGamesRemaining > 0 || session_.Feature.SuspendedFreeGames > 0) {
     // Free games kept from a feature that a quit or a crash interrupted: they come first, as
     // a game of their own that nothing else may start inside.
     RunAsOneGame([this] { feature_->ResumeFreeGames(); });
@@ -114,15 +116,15 @@ void GameCycle::Prestartgame() {
   }
   if (!services_.CanTakeBets()) {
     // Autoplay would only ask again at once; the player starts the next game.
-    session_.AutoplayActive = false;
+    session_.Activity.AutoplayActive = false;
     return;
   }
   StartGame();
 }
 
 void GameCycle::RequestSpin() {
-  session_.DisplayedWin = session_.CurrentWin;
-  if (!session_.InFeature && !session_.SpinInProgress) Prestartgame();
+  session_.Meters.DisplayedWin = session_.Meters.CurrentWin;
+  if (!session_.Activity.InFeature && !session_.Activity.SpinInProgress) Prestartgame();
 }
 
 void GameCycle::RunAsOneGame(const std::function<void()>& steps) {
@@ -155,17 +157,16 @@ void GameCycle::StartGame() {
 
 void GameCycle::PlayPaidGame() {
   gamble_.BeginNewGame();
-  presenter_.RaisePanelsForSpin();
   host_.EnableTimer(GameTimer::Auto, false);
-  if (session_.BetPerLine > kMaxBetPerLine) session_.BetPerLine = kMaxBetPerLine;
+  if (session_.Bet.BetPerLine > kMaxBetPerLine) session_.Bet.BetPerLine = kMaxBetPerLine;
   sounds_.StopMusicNew();
   UpdatePayoutCaption();
-  session_.SpinInProgress = true;
+  session_.Activity.SpinInProgress = true;
   services_.SaveProfile();
   presenter_.PrepScreen();
   StopFlashAndCountUp();
 
-  if (!session_.GambleActive && !session_.InFeature) {
+  if (!session_.Activity.GambleActive && !session_.Activity.InFeature) {
     // A failure while collecting, betting or spinning ends this game; the next one starts
     // clean. Quitting and programming errors still unwind.
     RunSurvivingFailure(
@@ -173,49 +174,50 @@ void GameCycle::PlayPaidGame() {
           CollectAndBet();
           StandardSpin(ReelsInPlay(session_), 1);
           presenter_.InitScreen(true);
-          session_.GambleActive = false;
+          session_.Activity.GambleActive = false;
           UpdateCredits(true);
         },
         [this](std::string_view what) { services_.ReportFailure(what); });
   }
-  session_.SpinInProgress = false;
+  session_.Activity.SpinInProgress = false;
   UpdatePayoutCaption();
 }
 
 void GameCycle::AbandonGame() {
   // The win so far stays on the meter and is collected by the next game.
-  session_.SpinInProgress = false;
-  session_.InFeature = false;
-  session_.FreeGamesRemaining = 0;
-  session_.WinMultiplier = 1;
+  session_.Activity.SpinInProgress = false;
+  session_.Activity.InFeature = false;
+  session_.Feature.FreeGamesRemaining = 0;
+  session_.Bet.WinMultiplier = 1;
 }
 
 void GameCycle::CollectAndBet() {
-  UpdatePayout(session_.CurrentWin);
-  if (session_.CurrentWin > 0 && !session_.InFeature) clock_.Wait(250);
-  session_.ReelShowsScatter = {};
-  session_.ReelShowsWild = {};
+  UpdatePayout(session_.Meters.CurrentWin);
+  if (session_.Meters.CurrentWin > 0 && !session_.Activity.InFeature) clock_.Wait(250);
+  session_.Reels.ReelShowsScatter = {};
+  session_.Reels.ReelShowsWild = {};
   ShowFeatureLabel("", false);
   RegenerateStrips();
 
-  session_.Credits += session_.CurrentWin;
-  session_.SessionWinLoss += session_.CurrentWin;
-  session_.HistoryWinLoss += session_.CurrentWin;
-  session_.CurrentWin = 0;
-  session_.DisplayedWin = 0;
-  session_.InFeature = false;
-  session_.WinMultiplier = 1;
+  session_.Meters.Credits += session_.Meters.CurrentWin;
+  session_.Counters.SessionWinLoss += session_.Meters.CurrentWin;
+  session_.Counters.HistoryWinLoss += session_.Meters.CurrentWin;
+  session_.Meters.CurrentWin = 0;
+  session_.Meters.DisplayedWin = 0;
+  session_.Activity.InFeature = false;
+  session_.Bet.WinMultiplier = 1;
 
   const double bet = TotalBet();
-  if (bet >= session_.Credits) BorrowFromBank();
-  session_.Credits -= bet;
+  if (bet >= session_.Meters.Credits) BorrowFromBank();
+  session_.Meters.Credits -= bet;
   services_.BetTaken(bet);
-  session_.HistoryTurnover += bet;
-  session_.SessionTurnover += bet;
-  session_.SessionWinLoss -= bet;
-  session_.HistoryWinLoss -= bet;
+  session_.Counters.HistoryTurnover += bet;
+  session_.Counters.SessionTurnover += bet;
+  session_.Counters.SessionWinLoss -= bet;
+  session_.Counters.HistoryWinLoss -= bet;
   // The counter stops at its limit instead of wrapping to a negative count.
-  if (session_.GamesPlayed < std::numeric_limits<std::int32_t>::max()) session_.GamesPlayed += 1;
+  if (session_.Counters.GamesPlayed < std::numeric_limits<std::int32_t>::max())
+    session_.Counters.GamesPlayed += 1;
   UpdateCredits(true);
   clock_.ProcessMessages();
 }
@@ -226,32 +228,31 @@ void GameCycle::StandardSpin(const ReelFlags& spin, int factor) {
 
 void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
                              const SpinLengths& lengths) {
-  presenter_.HideCountdownLabel();
   presenter_.RefreshMainCaption();
   presenter_.ShowReelWindow();
 
-  if (!session_.GambleActive) {
+  if (!session_.Activity.GambleActive) {
     presenter_.MarkGameScreenShown();
-    presenter_.SetMultiplierText(" x " + std::to_string(session_.WinMultiplier) + " ");
-    if (!doNotEvaluate && session_.SessionTurnover != 0) {
-      services_.AddSpin((session_.SessionTurnover + session_.SessionWinLoss) /
-                        session_.SessionTurnover * 100);
+    presenter_.SetFeatureMultiplier(session_.Bet.WinMultiplier);
+    if (!doNotEvaluate && session_.Counters.SessionTurnover != 0) {
+      services_.AddSpin((session_.Counters.SessionTurnover + session_.Counters.SessionWinLoss) /
+                        session_.Counters.SessionTurnover * 100);
     }
     presenter_.RefreshStatisticsIfShown();
     clock_.ProcessMessages();
-    session_.SpinInProgress = true;
+    session_.Activity.SpinInProgress = true;
   }
 
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    ReelState& state = session_.ReelStates[reel];
-    state.Spinning = spin[reel] && reel <= session_.ReelCount;
+    ReelState& state = session_.Reels.ReelStates[reel];
+    state.Spinning = spin[reel] && reel <= session_.Machine.ReelCount;
     if (state.Spinning) state.SpinLength = lengths[reel];
   }
   presenter_.ResetWinDisplay();
-  session_.ScatterWinActive = false;
-  session_.ScatterCount = 0;
+  session_.Feature.ScatterWinActive = false;
+  session_.Feature.ScatterCount = 0;
 
-  if (!session_.GambleActive) UpdatePayout(session_.CurrentWin);
+  if (!session_.Activity.GambleActive) UpdatePayout(session_.Meters.CurrentWin);
   StopFlashAndCountUp();
   presenter_.InitScreen(true);
   sounds_.StopMusicNew();
@@ -259,27 +260,29 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
   AnimateSpin(spin);
 
   CountScatters(session_);
-  SortWindowByReel(session_);
+  SortWindowByReel(session_.Reels, session_.Machine);
   presenter_.InitScreen(true);
 
   PayScatters(session_);
   const bool evaluate = !doNotEvaluate;
-  if (evaluate && !session_.GambleActive) CalcnPayWins();
+  if (evaluate && !session_.Activity.GambleActive) CalcnPayWins();
 
-  if (session_.CurrentWin > 0 && session_.MusicOn && !session_.InFeature) sounds_.PlayMusicNew();
+  if (session_.Meters.CurrentWin > 0 && session_.Options.MusicOn && !session_.Activity.InFeature)
+    sounds_.PlayMusicNew();
 
-  if (!session_.GambleActive && evaluate && !session_.FeatureDisallowed) {
-    const bool three_scatters = session_.ScatterCount >= session_.RowCount;
-    if (three_scatters && !session_.InFeature) feature_->StartFreeGames();
-    if (session_.InFeature && session_.ScatterCount >= session_.RowCount) {
-      feature_->CountUpAward(session_.ScatterCount * 5, " Extra Free Games. ", "");
+  if (!session_.Activity.GambleActive && evaluate && !session_.Activity.FeatureDisallowed) {
+    const bool three_scatters = session_.Feature.ScatterCount >= session_.Machine.RowCount;
+    if (three_scatters && !session_.Activity.InFeature) feature_->StartFreeGames();
+    if (session_.Activity.InFeature && session_.Feature.ScatterCount >= session_.Machine.RowCount) {
+      feature_->CountUpAward(session_.Feature.ScatterCount * 5, " Extra Free Games. ", "");
     }
-    if (session_.InFeature && !feature_->FlowerGamesRunning() && !feature_->FlowerBonusRunning()) {
+    if (session_.Activity.InFeature && !feature_->FlowerGamesRunning() &&
+        !feature_->FlowerBonusRunning()) {
       feature_->CheckFlowerBonus();
     }
   }
 
-  session_.SpinInProgress = false;
+  session_.Activity.SpinInProgress = false;
   services_.SaveProfile();
 }
 
@@ -287,12 +290,12 @@ void GameCycle::InitiateGame(const ReelFlags& spin, bool doNotEvaluate,
 // The spin animation
 
 void GameCycle::AnimateSpin(const ReelFlags& spin) {
-  session_.FirstReelSettled = false;
-  session_.LastReelSettled = false;
-  session_.SpinDistance = 0;
+  session_.Reels.FirstReelSettled = false;
+  session_.Reels.LastReelSettled = false;
+  session_.Reels.SpinDistance = 0;
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    session_.ReelStates[reel].ScrollOffset = 0;
-    session_.ReelStates[reel].StopState = -1;
+    session_.Reels.ReelStates[reel].ScrollOffset = 0;
+    session_.Reels.ReelStates[reel].StopState = -1;
   }
   sounds_.ResetScatterLandings();
 
@@ -312,19 +315,19 @@ void GameCycle::AnimateSpin(const ReelFlags& spin) {
 void GameCycle::StepReels(const ReelFlags& spin) {
   GameSession& s = session_;
   int spinning = 0;
-  for (int reel = 1; reel <= s.ReelCount; ++reel) spinning += spin[reel] ? 1 : 0;
-  const int longest =
-      std::max(s.ReelStates[1].SpinLength, s.ReelStates[std::max(s.ReelCount, 1)].SpinLength);
-  const int step = s.UltrafastMode ? 128 : s.ReelStepPixels;
+  for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) spinning += spin[reel] ? 1 : 0;
+  const int longest = std::max(s.Reels.ReelStates[1].SpinLength,
+                               s.Reels.ReelStates[std::max(s.Machine.ReelCount, 1)].SpinLength);
+  const int step = s.Options.UltrafastMode ? 128 : s.Machine.ReelStepPixels;
   const int last_tick = longest + step + kSpinOverrun;
   // Settling is part of the drawing; in ultrafast nothing is drawn, so nothing settles and the
   // loop runs to its last tick.
-  const bool settle = !s.UltrafastMode;
+  const bool settle = !s.Options.UltrafastMode;
   int common = 0;
   int travelled = 0;
-  int tick = s.ReelCount + 1;
+  int tick = s.Machine.ReelCount + 1;
   int steps = 0;
-  const auto moving = [&](int reel) { return spin[reel] && reel <= s.ReelCount; };
+  const auto moving = [&](int reel) { return spin[reel] && reel <= s.Machine.ReelCount; };
 
   do {
     ++tick;
@@ -332,15 +335,15 @@ void GameCycle::StepReels(const ReelFlags& spin) {
     ++steps;
     if (common + step > 128) {
       common -= 128;
-      for (int reel = 1; reel <= s.ReelCount; ++reel) {
-        ReelState& state = s.ReelStates[reel];
+      for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
+        ReelState& state = s.Reels.ReelStates[reel];
         if (!moving(reel) || state.SpinLength < travelled) continue;
         state.Position = state.Position == 0 ? kStripLength - 1 : state.Position - 1;
       }
     }
-    SetReelContents(s);
-    for (int reel = 1; reel <= s.ReelCount; ++reel) {
-      ReelState& state = s.ReelStates[reel];
+    SetReelContents(s.Reels, s.Machine);
+    for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
+      ReelState& state = s.Reels.ReelStates[reel];
       if (!moving(reel) || state.SpinLength >= travelled) continue;
       if (state.StopState == -1) {
         state.StopState = 1;
@@ -349,56 +352,56 @@ void GameCycle::StepReels(const ReelFlags& spin) {
       if (!settle) continue;
       const auto aligned = [&] {
         const int rest = std::abs(state.ScrollOffset) % 128;
-        return rest == 0 || rest == 128 - s.ReelStepPixels;
+        return rest == 0 || rest == 128 - s.Machine.ReelStepPixels;
       };
       if (!aligned()) --state.ScrollOffset;
       if (aligned()) {
-        if (reel == 1 || spinning == 1) s.FirstReelSettled = true;
-        if (reel == s.ReelCount || spinning == 1) s.LastReelSettled = true;
+        if (reel == 1 || spinning == 1) s.Reels.FirstReelSettled = true;
+        if (reel == s.Machine.ReelCount || spinning == 1) s.Reels.LastReelSettled = true;
       }
     }
-    if (!s.UltrafastMode) presenter_.DrawSpinStep(SpinFrame{steps, common, travelled});
+    if (!s.Options.UltrafastMode) presenter_.DrawSpinStep(SpinFrame{steps, common, travelled});
     clock_.ProcessMessages();
-    for (int reel = 1; reel <= s.ReelCount; ++reel) {
-      ReelState& state = s.ReelStates[reel];
-      if (!moving(reel) || state.SpinLength - s.ReelSpeed < travelled) continue;
+    for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
+      ReelState& state = s.Reels.ReelStates[reel];
+      if (!moving(reel) || state.SpinLength - s.Options.ReelSpeed < travelled) continue;
       state.ScrollOffset += step;
       if (state.ScrollOffset + step > 128) state.ScrollOffset -= 128;
     }
     common += step;
-    s.SpinDistance += step;
+    s.Reels.SpinDistance += step;
     travelled += step;
-  } while (tick < last_tick && !(s.FirstReelSettled && s.LastReelSettled));
+  } while (tick < last_tick && !(s.Reels.FirstReelSettled && s.Reels.LastReelSettled));
 }
 
 void GameCycle::StopReelsDirectly(const ReelFlags& spin) {
   GameSession& s = session_;
-  const int step = s.UltrafastMode ? 128 : s.ReelStepPixels;
+  const int step = s.Options.UltrafastMode ? 128 : s.Machine.ReelStepPixels;
   int longest = 0;
-  for (int reel = 1; reel <= s.ReelCount; ++reel) {
+  for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
     if (!spin[reel]) continue;
-    ReelState& state = s.ReelStates[reel];
+    ReelState& state = s.Reels.ReelStates[reel];
     const int moves = ReelMoves(state.SpinLength, step) % kStripLength;
     state.Position = (state.Position - moves + kStripLength) % kStripLength;
     state.StopState = 1;
     longest = std::max(longest, state.SpinLength);
   }
-  SetReelContents(s);
-  for (int reel = 1; reel <= s.ReelCount; ++reel) {
+  SetReelContents(s.Reels, s.Machine);
+  for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
     if (spin[reel]) sounds_.ReelStopSounds(reel);
   }
-  s.SpinDistance = (longest / step + 1) * step;
-  s.FirstReelSettled = !s.UltrafastMode;
-  s.LastReelSettled = !s.UltrafastMode;
+  s.Reels.SpinDistance = (longest / step + 1) * step;
+  s.Reels.FirstReelSettled = !s.Options.UltrafastMode;
+  s.Reels.LastReelSettled = !s.Options.UltrafastMode;
 }
 
 void GameCycle::HaltReels() {
-  if (!reels_moving_ || session_.FirstReelSettled) return;
-  for (int reel = 1; reel <= session_.ReelCount; ++reel) {
-    ReelState& state = session_.ReelStates[reel];
-    int length = state.SpinLength % 128 + session_.SpinDistance + 256;
+  if (!reels_moving_ || session_.Reels.FirstReelSettled) return;
+  for (int reel = 1; reel <= session_.Machine.ReelCount; ++reel) {
+    ReelState& state = session_.Reels.ReelStates[reel];
+    int length = state.SpinLength % 128 + session_.Reels.SpinDistance + 256;
     length -= length % 128;
-    state.SpinLength = length + session_.ReelStepPixels * session_.RowCount - 1;
+    state.SpinLength = length + session_.Machine.ReelStepPixels * session_.Machine.RowCount - 1;
   }
 }
 
@@ -406,13 +409,13 @@ void GameCycle::HaltReels() {
 // Meters
 
 void GameCycle::UpdateCredits(bool redraw) {
-  if (session_.Credits > kMeterLimit) {
-    session_.Credits = kMeterCutBack;
-    session_.BankBalance += kMeterCutBack;
+  if (session_.Meters.Credits > kMeterLimit) {
+    session_.Meters.Credits = kMeterCutBack;
+    session_.Meters.BankBalance += kMeterCutBack;
     services_.RefreshStatistics();
     services_.SaveProfile();
   }
-  if (redraw) feature_->DrawMeters(session_.DisplayedWin);
+  if (redraw) feature_->DrawMeters(session_.Meters.DisplayedWin);
 }
 
 void GameCycle::UpdatePayout(double value) {
@@ -422,21 +425,23 @@ void GameCycle::UpdatePayout(double value) {
 void GameCycle::ShowFinalWin() {
   StopFlashAndCountUp();
   sounds_.StopMusicNew();
-  session_.DisplayedWin = session_.CurrentWin;
-  UpdatePayout(session_.CurrentWin);
+  session_.Meters.DisplayedWin = session_.Meters.CurrentWin;
+  UpdatePayout(session_.Meters.CurrentWin);
 }
 
 void GameCycle::UpdatePayoutCaption() {
-  if (session_.SessionTurnover == 0 || !presenter_.ShowsAnything()) return;
+  if (session_.Counters.SessionTurnover == 0 || !presenter_.ShowsAnything()) return;
   // The win waiting on the meter is already the player's; leaving it out until the next game
   // collects it kept the caption a game behind.
-  const double win_loss = session_.SessionWinLoss + session_.CurrentWin;
-  const double percent = (session_.SessionTurnover + win_loss) / session_.SessionTurnover * 100;
-  const Currency money = Currency::FromDouble(win_loss * session_.Denomination.ToDouble());
+  const double win_loss = session_.Counters.SessionWinLoss + session_.Meters.CurrentWin;
+  const double percent =
+      (session_.Counters.SessionTurnover + win_loss) / session_.Counters.SessionTurnover * 100;
+  const Currency money = Currency::FromDouble(win_loss * session_.Machine.Denomination.ToDouble());
   const std::string text =
       "[Payout: " + FormatValue("%4n", percent) + "%" + " [" + FormatMoney(money) + "] " +
-      ", Last feature: " + std::to_string(session_.GamesPlayed - session_.GamesAtLastFeature) +
-      ", Played: " + FormatValue("%-.0n", session_.GamesPlayed) + "]";
+      ", Last feature: " +
+      std::to_string(session_.Counters.GamesPlayed - session_.Counters.GamesAtLastFeature) +
+      ", Played: " + FormatValue("%-.0n", session_.Counters.GamesPlayed) + "]";
   presenter_.SetPayoutCaption(text);
 }
 
@@ -444,25 +449,29 @@ void GameCycle::UpdatePayoutCaption() {
 // Autoplay
 
 void GameCycle::AutoPlay() {
-  if (session_.InFeature && !session_.AutoplayActive) return;
-  session_.AutoplayActive = !session_.AutoplayActive;
-  if (!session_.AutoplayActive) return;  // a running loop ends after its current pass
+  if (session_.Activity.InFeature && !session_.Activity.AutoplayActive) return;
+  session_.Activity.AutoplayActive = !session_.Activity.AutoplayActive;
+  if (!session_.Activity.AutoplayActive) return;  // a running loop ends after its current pass
   // Inside a game the flag stays set; the loop would otherwise run its games inside that one.
-  if (session_.SpinInProgress || session_.GambleActive || game_in_progress_) return;
-  while (session_.AutoplayActive) {
-    const bool ready = !CountingUp() && !session_.SpinInProgress && !session_.InFeature;
+  if (session_.Activity.SpinInProgress || session_.Activity.GambleActive || game_in_progress_)
+    return;
+  while (session_.Activity.AutoplayActive) {
+    const bool ready =
+        !CountingUp() && !session_.Activity.SpinInProgress && !session_.Activity.InFeature;
     if (ready) {
       Prestartgame();
-      if (session_.CurrentWin > session_.AutoplayCutoff && session_.AutoplayActive) AutoPlay();
+      if (session_.Meters.CurrentWin > session_.Options.AutoplayCutoff &&
+          session_.Activity.AutoplayActive)
+        AutoPlay();
     }
     // Between games only pending input runs. While no game can start (a count-up or a gamble
     // runs) the loop sleeps until the next tick or the player's next input.
-    host_.PumpMessages(!ready || session_.GambleActive);
+    host_.PumpMessages(!ready || session_.Activity.GambleActive);
   }
 }
 
 void GameCycle::AutoTimerTimer() {
-  if (session_.AppClosing || !presenter_.MainWindowMinimised()) {
+  if (session_.Activity.AppClosing || !presenter_.MainWindowMinimised()) {
     host_.EnableTimer(GameTimer::Auto, false);
     return;
   }
@@ -470,7 +479,8 @@ void GameCycle::AutoTimerTimer() {
 }
 
 void GameCycle::ResumeAfterFeature() {
-  if (session_.InFeature || !services_.AutoplayOffAfterFeature() || !session_.AutoplayActive) {
+  if (session_.Activity.InFeature || !services_.AutoplayOffAfterFeature() ||
+      !session_.Activity.AutoplayActive) {
     return;
   }
   AutoPlay();
@@ -482,31 +492,32 @@ void GameCycle::ResumeAfterFeature() {
 
 void GameCycle::BorrowFromBank() {
   sounds_.PlaySoundByName("Cash", 0);
-  session_.Credits += kBankLoan;
-  session_.BankBalance -= kBankLoan;
+  session_.Meters.Credits += kBankLoan;
+  session_.Meters.BankBalance -= kBankLoan;
   services_.SaveProfile();
   UpdateCredits(true);
   // A loan taken for a game the credits did not cover would otherwise go unnoticed; the label
   // stays until the next game starts.
   ShowFeatureLabel("Your bank lent you " + FormatValue("%-.0n", kBankLoan) + " credits (" +
-                       FormatValue("%-.2m", kBankLoan * session_.Denomination.ToDouble()) + ")",
+                       FormatValue("%-.2m", kBankLoan * session_.Machine.Denomination.ToDouble()) +
+                       ")",
                    true);
 }
 
 void GameCycle::BankAboveHalfMillion() {
-  if (session_.Credits <= kBankLoan) return;
-  session_.BankBalance += session_.Credits - kBankLoan;
-  session_.Credits = kBankLoan;
+  if (session_.Meters.Credits <= kBankLoan) return;
+  session_.Meters.BankBalance += session_.Meters.Credits - kBankLoan;
+  session_.Meters.Credits = kBankLoan;
   services_.RefreshStatistics();
   services_.SaveProfile();
   UpdateCredits(true);
 }
 
 void GameCycle::BankExcessCredits() {
-  const double excess = std::floor(session_.Credits - 20000);
+  const double excess = std::floor(session_.Meters.Credits - 20000);
   if (!(excess > 1)) return;
-  session_.Credits -= excess;
-  session_.BankBalance += excess;
+  session_.Meters.Credits -= excess;
+  session_.Meters.BankBalance += excess;
   services_.SaveProfile();
   UpdateCredits(true);
 }
@@ -523,7 +534,7 @@ void GameCycle::CheckBestWins() {
   if (outcome.CutoffChanged) {
     services_.RefreshStatistics();
     services_.SaveProfile();
-    session_.AutoplayActive = false;
+    session_.Activity.AutoplayActive = false;
   }
 }
 

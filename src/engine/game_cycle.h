@@ -12,9 +12,9 @@
 #include "engine/game_sounds.h"
 #include "engine/presenter.h"
 #include "engine/session.h"
-#include "platform/sound_player.h"
 #include "engine/strip_generator.h"
 #include "platform/host.h"
+#include "platform/sound_player.h"
 
 namespace zolbrant {
 
@@ -88,7 +88,9 @@ class GameCycle : private EvaluationHooks {
   // --- Free games ---
   void SpinsFeature(int games, int multiplier, const ReelFlags& reels, bool bell);
   // The supervisor's "Disallow Features" item.
-  void ToggleFeaturesDisallowed() { session_.FeatureDisallowed = !session_.FeatureDisallowed; }
+  void ToggleFeaturesDisallowed() {
+    session_.Activity.FeatureDisallowed = !session_.Activity.FeatureDisallowed;
+  }
 
   // --- Bank ---
   // 500,000 credits from the bank ("Cash"): the automatic loan before a bet the credits do not
@@ -113,7 +115,9 @@ class GameCycle : private EvaluationHooks {
   GameSession& session() { return session_; }
   GameClock& clock() { return clock_; }
   GameSounds& sounds() { return sounds_; }
-  GamePresenter& presenter() { return presenter_; }
+  ReelPresenter& reel_presenter() { return presenter_; }
+  MeterPresenter& meter_presenter() { return presenter_; }
+  FeaturePresenter& feature_presenter() { return presenter_; }
   GameServices& services() { return services_; }
   GambleHooks& gamble() { return gamble_; }
   StripGenerator& strips() { return strips_; }

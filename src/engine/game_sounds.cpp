@@ -7,7 +7,7 @@
 namespace zolbrant {
 
 void GameSounds::PlaySoundByName(std::string_view name, int waitMs) {
-  PlaySoundByCheck(name, waitMs, session_.SoundsOn);
+  PlaySoundByCheck(name, waitMs, session_.Options.SoundsOn);
 }
 
 void GameSounds::PlaySoundByCheck(std::string_view name, int waitMs, bool enabled) {
@@ -17,7 +17,7 @@ void GameSounds::PlaySoundByCheck(std::string_view name, int waitMs, bool enable
 }
 
 void GameSounds::PlaySoundPitch(std::string_view name, int waitMs, int hz) {
-  if (session_.SoundsOn) {
+  if (session_.Options.SoundsOn) {
     player_.SetWaveFrequency(name, hz);
     player_.PlayWave(name);
   }
@@ -34,14 +34,14 @@ void GameSounds::StopMusicNew() {
 }
 
 void GameSounds::ReelStopSounds(int reel) {
-  if (!session_.ScattersPay) return;
-  if (session_.ScatterSoundOn) ScatterSound(reel);
+  if (!session_.Machine.ScattersPay) return;
+  if (session_.Options.ScatterSoundOn) ScatterSound(reel);
   PlaySoundByName("Spin", 0);
 }
 
 void GameSounds::ScatterSound(int reel) {
-  const ReelState& state = session_.ReelStates[static_cast<std::size_t>(reel)];
-  const ReelStrip& strip = session_.ReelStrips[static_cast<std::size_t>(reel)];
+  const ReelState& state = session_.Reels.ReelStates[static_cast<std::size_t>(reel)];
+  const ReelStrip& strip = session_.Reels.ReelStrips[static_cast<std::size_t>(reel)];
   bool shows_scatter = false;
   for (int row = 1; row <= 3; ++row) {
     int entry = state.Position + row;
@@ -50,12 +50,12 @@ void GameSounds::ScatterSound(int reel) {
   }
   if (!shows_scatter) return;
   const int n = ++scatter_landings_;
-  session_.ReelShowsScatter[static_cast<std::size_t>(reel)] = true;
+  session_.Reels.ReelShowsScatter[static_cast<std::size_t>(reel)] = true;
   // The voice builds up: any reel once a second Scatter is in, the first three reels for the
   // first, and the last reel only when it makes three.
   bool wanted = n >= 2 || reel <= 3;
-  if (reel >= session_.ReelCount) wanted = n >= 3;
-  if (wanted && session_.ScatterSoundOn && n >= 1 && n <= 5) {
+  if (reel >= session_.Machine.ReelCount) wanted = n >= 3;
+  if (wanted && session_.Options.ScatterSoundOn && n >= 1 && n <= 5) {
     player_.PlayFile(std::string("s").append(std::to_string(n)).append(".ogg"));
   }
 }

@@ -17,23 +17,24 @@ std::int32_t RandomLineSymbol(GameSession& session) {
 // Limits on each symbol for this strip: they are how the game steers how often scatters,
 // wilds and the feature symbols come up.
 SymbolCounts MaxCountsFor(const GameSession& session, int reel) {
-  const bool fourth_game =
-      session.GamesPlayed % 4 == 0 && !session.InFeature && !session.GambleActive;
-  SymbolCounts max = fourth_game ? session.MaxCountsFourthGame : session.MaxCountsNormal;
-  const std::int64_t games_since_feature =
-      std::int64_t{session.GamesPlayed} - std::int64_t{session.GamesAtLastFeature};
+  const bool fourth_game = session.Counters.GamesPlayed % 4 == 0 && !session.Activity.InFeature &&
+                           !session.Activity.GambleActive;
+  SymbolCounts max =
+      fourth_game ? session.Machine.MaxCountsFourthGame : session.Machine.MaxCountsNormal;
+  const std::int64_t games_since_feature = std::int64_t{session.Counters.GamesPlayed} -
+                                           std::int64_t{session.Counters.GamesAtLastFeature};
 
-  if (session.GameType == kZolbrantGameType) {
+  if (session.Machine.GameType == kZolbrantGameType) {
     max[kGoldSun] = 0;
-    if (session.InFeature && reel == 3) max[kGoldSun] = 3;
-    if (session.GamesPlayed % 3 == 0) max[kScatter] = 2;
-    if (!session.InFeature && games_since_feature > 30) max[kScatter] = 4;
-    if (session.InFeature && reel >= 1 && reel <= 4) max[kFlower] += 4;
-  } else if (session.GameType == 0) {
-    if (session.GamesPlayed % 3 == 0) max[kScatter] = 2;
-    if (session.GamesPlayed % 15 == 0) max[kScatter] = 3;
-    if (session.InFeature) max[kScatter] = 3;
-    if (!session.InFeature && games_since_feature > 40) max[kScatter] = 3;
+    if (session.Activity.InFeature && reel == 3) max[kGoldSun] = 3;
+    if (session.Counters.GamesPlayed % 3 == 0) max[kScatter] = 2;
+    if (!session.Activity.InFeature && games_since_feature > 30) max[kScatter] = 4;
+    if (session.Activity.InFeature && reel >= 1 && reel <= 4) max[kFlower] += 4;
+  } else if (session.Machine.GameType == 0) {
+    if (session.Counters.GamesPlayed % 3 == 0) max[kScatter] = 2;
+    if (session.Counters.GamesPlayed % 15 == 0) max[kScatter] = 3;
+    if (session.Activity.InFeature) max[kScatter] = 3;
+    if (!session.Activity.InFeature && games_since_feature > 40) max[kScatter] = 3;
   }
   return max;
 }
@@ -117,14 +118,14 @@ void MakeWild(ReelStrip& strip, int index) {
 
 // Wild rules of other titles of the series, applied after the draw.
 void AddGameTypeWilds(const GameSession& session, int reel, ReelStrip& strip, int position) {
-  const bool inner_reel = reel >= 2 && reel <= session.ReelCount - 1;
-  if (session.GameType == 10) {
+  const bool inner_reel = reel >= 2 && reel <= session.Machine.ReelCount - 1;
+  if (session.Machine.GameType == 10) {
     const bool outer_reel_in_feature =
-        session.InFeature && (reel == 1 || reel == session.ReelCount);
+        session.Activity.InFeature && (reel == 1 || reel == session.Machine.ReelCount);
     if (inner_reel || outer_reel_in_feature) {
-      for (int k = 1; k <= session.RowCount + 1; ++k) strip[k] = kWildcard;
+      for (int k = 1; k <= session.Machine.RowCount + 1; ++k) strip[k] = kWildcard;
     }
-  } else if (session.GameType == 11 && session.InFeature && inner_reel) {
+  } else if (session.Machine.GameType == 11 && session.Activity.InFeature && inner_reel) {
     int last_wild = GetNextImage(position + 3);
     for (int k = 1; k <= kStripLength; ++k) {
       if (strip[k] == kWildcard) last_wild = k;
@@ -136,27 +137,27 @@ void AddGameTypeWilds(const GameSession& session, int reel, ReelStrip& strip, in
 
 }  // namespace
 
-void SetReelContents(GameSession& session) {
-  for (int reel = 1; reel <= session.ReelCount; ++reel) {
-    const ReelStrip& strip = session.ReelStrips[reel];
-    for (int row = 1; row <= session.RowCount; ++row) {
-      const int cell = (row - 1) * session.ReelCount + reel;
-      session.WindowSymbols[cell] = strip[GetNextImage(session.ReelStates[reel].Position + row)];
+void SetReelContents(ReelSet& reels, const MachineConfig& machine) {
+  for (int reel = 1; reel <= machine.ReelCount; ++reel) {
+    const ReelStrip& strip = reels.ReelStrips[reel];
+    for (int row = 1; row <= machine.RowCount; ++row) {
+      const int cell = (row - 1) * machine.ReelCount + reel;
+      reels.WindowSymbols[cell] = strip[GetNextImage(reels.ReelStates[reel].Position + row)];
     }
   }
 }
 
-void SortWindowByReel(GameSession& session) {
+void SortWindowByReel(ReelSet& reels, const MachineConfig& machine) {
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    session.WindowByReel[reel] = {};
-    session.ReelShowsScatter[reel] = false;
-    session.ReelShowsWild[reel] = false;
-    if (reel > session.ReelCount) continue;
-    for (int row = 1; row <= session.RowCount; ++row) {
-      const std::int32_t symbol = session.WindowSymbols[(row - 1) * session.ReelCount + reel];
-      session.WindowByReel[reel][row] = symbol;
-      if (symbol == kScatter) session.ReelShowsScatter[reel] = true;
-      if (symbol == kWildcard) session.ReelShowsWild[reel] = true;
+    reels.WindowByReel[reel] = {};
+    reels.ReelShowsScatter[reel] = false;
+    reels.ReelShowsWild[reel] = false;
+    if (reel > machine.ReelCount) continue;
+    for (int row = 1; row <= machine.RowCount; ++row) {
+      const std::int32_t symbol = reels.WindowSymbols[(row - 1) * machine.ReelCount + reel];
+      reels.WindowByReel[reel][row] = symbol;
+      if (symbol == kScatter) reels.ReelShowsScatter[reel] = true;
+      if (symbol == kWildcard) reels.ReelShowsWild[reel] = true;
     }
   }
 }
@@ -164,23 +165,24 @@ void SortWindowByReel(GameSession& session) {
 int RandomizeReel(GameSession& session, int reel, ReelStrip& strip) {
   CleanUpStrip(session, strip);
   const SymbolCounts max = MaxCountsFor(session, reel);
-  const int position = session.ReelStates[reel].Position;
+  const int position = session.Reels.ReelStates[reel].Position;
   const KeptEntries kept = KeptAround(position);
-  const int settled = session.FlowerGamesRunning ? 0 : DrawStrip(session, strip, max, kept);
+  const int settled =
+      session.Activity.FlowerGamesRunning ? 0 : DrawStrip(session, strip, max, kept);
   AddGameTypeWilds(session, reel, strip, position);
   return settled;
 }
 
 void RandomizeAllReels(GameSession& session) {
-  for (int reel = 1; reel <= session.ReelCount; ++reel) {
-    RandomizeReel(session, reel, session.ReelStrips[reel]);
+  for (int reel = 1; reel <= session.Machine.ReelCount; ++reel) {
+    RandomizeReel(session, reel, session.Reels.ReelStrips[reel]);
   }
 }
 
 void RemoveIllegalImages(GameSession& session) {
-  for (int reel = 1; reel <= session.ReelCount; ++reel) {
+  for (int reel = 1; reel <= session.Machine.ReelCount; ++reel) {
     for (int k = 1; k <= kStripLength; ++k) {
-      std::int32_t& entry = session.ReelStrips[reel][k];
+      std::int32_t& entry = session.Reels.ReelStrips[reel][k];
       if (entry > kLastDrawnSymbol || entry == kNoSymbol) entry = RandomLineSymbol(session);
     }
   }
@@ -195,11 +197,11 @@ void AddWild(ReelStrip& strip) {
   }
 }
 
-std::string CurrentScatterLimitText(const GameSession& session) {
-  return std::to_string(session.MaxCountsNormal[kScatter]);
+std::string CurrentScatterLimitText(const MachineConfig& machine) {
+  return std::to_string(machine.MaxCountsNormal[kScatter]);
 }
 
-std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::string_view text) {
+std::optional<std::string> ChangeNumberofScatters(MachineConfig& machine, std::string_view text) {
   std::string_view digits = text;
   while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
   while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
@@ -210,8 +212,8 @@ std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::str
   if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
     return std::string("'").append(text).append("' is not a valid integer value");
   }
-  session.MaxCountsNormal[kScatter] = value;
-  session.MaxCountsFourthGame[kScatter] = value;
+  machine.MaxCountsNormal[kScatter] = value;
+  machine.MaxCountsFourthGame[kScatter] = value;
   return std::nullopt;
 }
 

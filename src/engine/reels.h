@@ -16,10 +16,10 @@ inline int GetNextImage(int index) {
 }
 
 // Reads the visible window (WindowSymbols) off the strips at the reels' positions.
-void SetReelContents(GameSession& session);
+void SetReelContents(ReelSet& reels, const MachineConfig& machine);
 
 // Rebuilds WindowByReel, ReelShowsScatter and ReelShowsWild from WindowSymbols.
-void SortWindowByReel(GameSession& session);
+void SortWindowByReel(ReelSet& reels, const MachineConfig& machine);
 
 // Redraws one strip under the symbol limits of the game's current state, keeping the four
 // entries around the window (the one above it and the three visible). Returns how many entries,
@@ -41,10 +41,10 @@ void AddWild(ReelStrip& strip);
 inline constexpr std::string_view kChangeScattersCaption = "Change maximum scatters per reel";
 inline constexpr std::string_view kChangeScattersPrompt = "New Max Scatters per Reel:";
 // The box's default text, which is also what a cancelled box returns.
-std::string CurrentScatterLimitText(const GameSession& session);
+std::string CurrentScatterLimitText(const MachineConfig& machine);
 // Stores the typed number as the Scatter limit of both tables. Text that is not an integer
 // leaves the tables unchanged and returns the conversion error to show.
-std::optional<std::string> ChangeNumberofScatters(GameSession& session, std::string_view text);
+std::optional<std::string> ChangeNumberofScatters(MachineConfig& machine, std::string_view text);
 
 // The steps of RandomizeReel around the draw itself, shared with the fast strip draw
 // (engine/strip_generator.h): the limits of each symbol on this strip in the game's current

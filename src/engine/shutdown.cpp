@@ -16,7 +16,7 @@ void Guarded(Step&& step) noexcept {
 
 void FormClose(GameSession& session, Host* host, const CloseSteps& steps) {
   // Timer handlers switch themselves off from here on instead of working.
-  Guarded([&] { session.AppClosing = true; });
+  Guarded([&] { session.Activity.AppClosing = true; });
   Guarded([&] {
     if (host == nullptr) return;
     host->EnableTimer(GameTimer::Pay, false);
@@ -25,11 +25,11 @@ void FormClose(GameSession& session, Host* host, const CloseSteps& steps) {
   // Free games not played yet are kept for the next start, not forfeited.
   std::int32_t kept_free_games = 0;
   Guarded([&] {
-    kept_free_games = session.FreeGamesRemaining;
-    session.SpinInProgress = false;
-    session.FreeGamesRemaining = 0;
-    session.InFeature = false;
-    session.AutoplayActive = false;
+    kept_free_games = session.Feature.FreeGamesRemaining;
+    session.Activity.SpinInProgress = false;
+    session.Feature.FreeGamesRemaining = 0;
+    session.Activity.InFeature = false;
+    session.Activity.AutoplayActive = false;
   });
   Guarded([&] {
     if (host == nullptr) return;
@@ -41,16 +41,16 @@ void FormClose(GameSession& session, Host* host, const CloseSteps& steps) {
   // statistics. The meter shows what it showed; the saved play no longer holds the win, so a
   // restart cannot pay it twice.
   Guarded([&] {
-    session.Credits += session.CurrentWin;
-    session.SessionWinLoss += session.CurrentWin;
-    session.HistoryWinLoss += session.CurrentWin;
-    session.CurrentWin = 0;
+    session.Meters.Credits += session.Meters.CurrentWin;
+    session.Counters.SessionWinLoss += session.Meters.CurrentWin;
+    session.Counters.HistoryWinLoss += session.Meters.CurrentWin;
+    session.Meters.CurrentWin = 0;
   });
   Guarded([&] {
-    session.FreeGamesRemaining = kept_free_games;
+    session.Feature.FreeGamesRemaining = kept_free_games;
     if (steps.SaveProfile) steps.SaveProfile();
   });
-  Guarded([&] { session.FreeGamesRemaining = 0; });
+  Guarded([&] { session.Feature.FreeGamesRemaining = 0; });
   Guarded([&] {
     if (steps.StopMusicAndRestoreDisplay) steps.StopMusicAndRestoreDisplay();
   });

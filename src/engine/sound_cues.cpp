@@ -8,12 +8,12 @@ std::string_view GreetingSoundName(int hour) {
   return "Good Evening.wav";
 }
 
-void PlayGreeting(GameSounds& sounds, const GameSession& session, int hour) {
-  if (session.GreetingsOn) sounds.PlaySoundByName(GreetingSoundName(hour), 0);
+void PlayGreeting(GameSounds& sounds, const PlayerOptions& options, int hour) {
+  if (options.GreetingsOn) sounds.PlaySoundByName(GreetingSoundName(hour), 0);
 }
 
-void PlayMenuScreenMusic(GameSounds& sounds, const GameSession& session) {
-  if (session.FeatureMusicOn) sounds.player().PlaySong(4);
+void PlayMenuScreenMusic(GameSounds& sounds, const PlayerOptions& options) {
+  if (options.FeatureMusicOn) sounds.player().PlaySong(4);
 }
 
 }  // namespace zolbrant

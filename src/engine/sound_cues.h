@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "engine/game_sounds.h"
-#include "engine/session.h"
+#include "engine/player_options.h"
 
 namespace zolbrant {
 
@@ -12,9 +12,9 @@ std::string_view GreetingSoundName(int hour);
 
 // The start screen's greeting for the hour, when greetings are on. It is an ordinary named
 // wave, so the general sound switch silences it as well.
-void PlayGreeting(GameSounds& sounds, const GameSession& session, int hour);
+void PlayGreeting(GameSounds& sounds, const PlayerOptions& options, int hour);
 
 // The menu screen's music: the fourth song, when feature music is on.
-void PlayMenuScreenMusic(GameSounds& sounds, const GameSession& session);
+void PlayMenuScreenMusic(GameSounds& sounds, const PlayerOptions& options);
 
 }  // namespace zolbrant

@@ -275,9 +275,10 @@ int FastDrawStripCountingAttempts(Random& rng, ReelStrip& strip, const SymbolCou
 int FastRandomizeReel(GameSession& session, int reel, ReelStrip& strip, std::uint64_t& words) {
   CleanUpStripEntries(session, strip);
   const SymbolCounts max = StripMaxCounts(session, reel);
-  const int position = session.ReelStates[reel].Position;
-  const int settled =
-      session.FlowerGamesRunning ? 0 : FastDrawStrip(session.Rng, strip, max, position, words);
+  const int position = session.Reels.ReelStates[reel].Position;
+  const int settled = session.Activity.FlowerGamesRunning
+                          ? 0
+                          : FastDrawStrip(session.Rng, strip, max, position, words);
   ApplyGameTypeWilds(session, reel, strip, position);
   return settled;
 }
@@ -287,8 +288,8 @@ void StripGenerator::RandomizeAllReels(GameSession& session) {
     zolbrant::RandomizeAllReels(session);
     return;
   }
-  for (int reel = 1; reel <= session.ReelCount; ++reel) {
-    FastRandomizeReel(session, reel, session.ReelStrips[reel], words_);
+  for (int reel = 1; reel <= session.Machine.ReelCount; ++reel) {
+    FastRandomizeReel(session, reel, session.Reels.ReelStrips[reel], words_);
   }
 }
 

@@ -25,8 +25,8 @@ constexpr std::int32_t kWheelFrames = 12;
 class GambleStepRunning {
  public:
   explicit GambleStepRunning(GameSession& session)
-      : session_(session), was_(std::exchange(session.GambleActive, true)) {}
-  ~GambleStepRunning() { session_.GambleActive = was_; }
+      : session_(session), was_(std::exchange(session.Activity.GambleActive, true)) {}
+  ~GambleStepRunning() { session_.Activity.GambleActive = was_; }
   GambleStepRunning(const GambleStepRunning&) = delete;
   GambleStepRunning& operator=(const GambleStepRunning&) = delete;
 
@@ -106,10 +106,12 @@ std::vector<std::string> TGamble::TakeNotices() {
 
 bool TGamble::CardGambleAllowed() const {
   const GameSession& s = session_;
-  if (!Connected() || WinGambled || s.InFeature || !(s.CurrentWin > 0)) return false;
+  if (!Connected() || WinGambled || s.Activity.InFeature || !(s.Meters.CurrentWin > 0))
+    return false;
   // Nothing is gambled from inside a game or a gamble step.
-  if (s.SpinInProgress || s.GambleActive || cycle_->GameInProgress()) return false;
-  return s.CurrentWin <= kLargestGambledWin;
+  if (s.Activity.SpinInProgress || s.Activity.GambleActive || cycle_->GameInProgress())
+    return false;
+  return s.Meters.CurrentWin <= kLargestGambledWin;
 }
 
 bool TGamble::ButtonDoubleUpClick() {
@@ -122,12 +124,12 @@ bool TGamble::ButtonDoubleUpClick() {
 }
 
 void TGamble::BeginCardGamble() {
-  session_.GambleActive = true;
+  session_.Activity.GambleActive = true;
   GamblesWon = 0;
   PrepareGambleScreen(true);
   Active = true;
   Mode = GambleMode::Card;
-  session_.GambleActive = false;
+  session_.Activity.GambleActive = false;
 }
 
 void TGamble::PrepareGambleScreen(bool clear) {
@@ -149,22 +151,22 @@ void TGamble::PrepareGambleScreen(bool clear) {
 
 void TGamble::DrawCardScreen() {
   if (!Connected()) return;
-  session_.DisplayedWin = session_.CurrentWin;
+  session_.Meters.DisplayedWin = session_.Meters.CurrentWin;
   input_enabled_ = true;
   DrawnSuit = -1;
   Choice = -2;
   Layout = ComputeCardLayout(view_->SurfaceWidth(), view_->SurfaceHeight(), kCardPictureWidth,
                              view_->PrepareCardPictures());
-  view_->ShowCardScreen(CardScreenContent{Layout, GamblesWon, std::fabs(session_.CurrentWin),
-                                          session_.GambleHistory});
+  view_->ShowCardScreen(CardScreenContent{Layout, GamblesWon, std::fabs(session_.Meters.CurrentWin),
+                                          session_.Profile.GambleHistory});
 }
 
 void TGamble::DrawCardHistory() {
-  if (Connected()) view_->DrawCardHistory(Layout, session_.GambleHistory);
+  if (Connected()) view_->DrawCardHistory(Layout, session_.Profile.GambleHistory);
 }
 
 void TGamble::HandleClick(std::int32_t x, std::int32_t y) {
-  if (!AcceptsClicks() || session_.InFeature) return;
+  if (!AcceptsClicks() || session_.Activity.InFeature) return;
   if (Mode == GambleMode::Card) {
     HandleCardClick(x, y);
   } else if (Mode == GambleMode::Roulette) {
@@ -189,18 +191,18 @@ void TGamble::ChooseCard(std::int32_t pick) {
 void TGamble::DrawCard() {
   const GambleStepRunning settling(session_);
   DrawnSuit = session_.RandInt(4);
-  PushCardHistory(session_.GambleHistory, DrawnSuit);
+  PushCardHistory(session_.Profile.GambleHistory, DrawnSuit);
   // The card decides the win the moment it is drawn, and the profile keeps it: quitting or a
   // crash during the pauses that show it must neither give back the stake nor lose a win.
   const bool won = CardPickWins(Choice, DrawnSuit);
-  const double stake = session_.CurrentWin;
+  const double stake = session_.Meters.CurrentWin;
   if (won) {
-    session_.CurrentWin *= CardPickMultiplier(Choice);
+    session_.Meters.CurrentWin *= CardPickMultiplier(Choice);
   } else {
-    session_.CurrentWin = 0;
-    session_.DisplayedWin = 0;
+    session_.Meters.CurrentWin = 0;
+    session_.Meters.DisplayedWin = 0;
   }
-  cycle_->services().WinGambled(GambleKind::Card, stake, session_.CurrentWin);
+  cycle_->services().WinGambled(GambleKind::Card, stake, session_.Meters.CurrentWin);
   cycle_->services().SaveProfile();
   DrawCardHistory();
   cycle_->clock().ProcessMessages();
@@ -215,16 +217,16 @@ void TGamble::DrawCard() {
 void TGamble::CardWon() {
   input_enabled_ = false;
   GamblesWon += 1;
-  cycle_->UpdatePayout(session_.CurrentWin);
+  cycle_->UpdatePayout(session_.Meters.CurrentWin);
   if (GamblesWon <= 1) cycle_->CheckBestWins();
   view_->ShowCardOutcome(Layout, true);
   cycle_->sounds().PlaySoundPitch("Congrats", 0, kCongratsHz);
   Wait(kOutcomeMs);
-  if (session_.CurrentWin > kLargestGambledWin) {
+  if (session_.Meters.CurrentWin > kLargestGambledWin) {
     // As far as the meters go: the win is kept and the normal screen returns.
     EndGamble();
-    cycle_->presenter().PrepScreen();
-    cycle_->presenter().InitScreen(true);
+    cycle_->reel_presenter().PrepScreen();
+    cycle_->reel_presenter().InitScreen(true);
     return;
   }
   PrepareGambleScreen(true);
@@ -238,8 +240,8 @@ void TGamble::CardLost() {
   cycle_->sounds().PlaySoundByName("Bounce", 0);
   EndGamble();
   Wait(kOutcomeMs);
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
 }
 
 void TGamble::RedrawScreen() {
@@ -297,8 +299,8 @@ void TGamble::RunAutomaticDoubleUp() {
   input_enabled_ = false;
   Wait(kAutoDoubleUpMs);
   EndGamble();
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
   cycle_->ShowFeatureLabel(kAutoDoubleUpDone, true);
 }
 
@@ -311,7 +313,7 @@ void TGamble::BeginNewGame() {
 }
 
 void TGamble::RunAutoGamble() {
-  if (!(session_.CurrentWin > 0) || session_.CurrentWin > kLargestGambledWin) return;
+  if (!(session_.Meters.CurrentWin > 0) || session_.Meters.CurrentWin > kLargestGambledWin) return;
   // A selection that names no bet would open the table and leave it standing.
   const bool roulette = Record.AutoRouletteOn == 1 && RoulettePlayable() &&
                         Record.AutoRouletteChoice >= 0 &&
@@ -328,10 +330,12 @@ void TGamble::RunAutoGamble() {
 
 bool TGamble::RouletteAllowed() const {
   const GameSession& s = session_;
-  if (!RoulettePlayable() || WinGambled || s.InFeature || !(s.CurrentWin > 0)) return false;
-  if (s.SpinInProgress || s.GambleActive || cycle_->GameInProgress()) return false;
+  if (!RoulettePlayable() || WinGambled || s.Activity.InFeature || !(s.Meters.CurrentWin > 0))
+    return false;
+  if (s.Activity.SpinInProgress || s.Activity.GambleActive || cycle_->GameInProgress())
+    return false;
   // A straight win must stay on the meters.
-  return s.CurrentWin <= kLargestGambledWin / 35 * 4;
+  return s.Meters.CurrentWin <= kLargestGambledWin / 35 * 4;
 }
 
 bool TGamble::StartRoulette() {
@@ -345,14 +349,15 @@ bool TGamble::StartRoulette() {
 }
 
 std::string TGamble::StakeText(double win) const {
-  const double money = Currency::FromDouble(win * session_.Denomination.ToDouble()).ToDouble();
+  const double money =
+      Currency::FromDouble(win * session_.Machine.Denomination.ToDouble()).ToDouble();
   return FormatValue("%-.0f", win) + " (" + FormatValue("%2m", money) + ")";
 }
 
 void TGamble::DrawRouletteTable(bool enableInput, bool flip) {
   if (!RoulettePlayable()) return;
   cycle_->ShowFeatureLabel(cycle_->FeatureLabelText(), false);
-  session_.DisplayedWin = session_.CurrentWin;
+  session_.Meters.DisplayedWin = session_.Meters.CurrentWin;
   if (enableInput) input_enabled_ = true;
   Mode = GambleMode::Roulette;
   roulette_->OpenTable();
@@ -360,14 +365,15 @@ void TGamble::DrawRouletteTable(bool enableInput, bool flip) {
   BetAreas = ComputeBetAreas();
   if (!redrawing_) Recommendation = RouletteRecommendation(Record, session_.Rng);
   // While a bet is in play the table shows what was staked until the result is shown.
-  if (!BetLocked) shown_stake_ = session_.CurrentWin;
+  if (!BetLocked) shown_stake_ = session_.Meters.CurrentWin;
   RouletteTableContent content{Record, StakeText(shown_stake_), {}, false};
   if (!BetLocked) {
     content.Recommendation =
         "System recommends you choose number " + std::to_string(Recommendation - 1);
   }
   const double straight = 35 * shown_stake_;
-  content.BestWinReachable = straight > session_.BestGameWin && straight > session_.BestFeatureWin;
+  content.BestWinReachable =
+      straight > session_.Best.BestGameWin && straight > session_.Best.BestFeatureWin;
   roulette_->DrawTable(content);
   if (flip) roulette_->Present();
 }
@@ -402,7 +408,7 @@ void TGamble::PlaceBet(std::int32_t code) {
 }
 
 void TGamble::SpinWheel() {
-  const int turns = session_.UltrafastMode ? 1 : 6 + session_.RandInt(2);
+  const int turns = session_.Options.UltrafastMode ? 1 : 6 + session_.RandInt(2);
   if (turns > 1) cycle_->sounds().PlaySoundByName("roulettestart", 0);
   for (int t = 1; t <= turns; ++t) {
     if (t == turns - 1) cycle_->sounds().PlaySoundByName("rouletteend", 0);
@@ -415,7 +421,7 @@ void TGamble::SpinWheel() {
   RecordSpin();
   roulette_->DrawDrawnNumber(DrawnCode);
   roulette_->Present();
-  if (session_.GreetingsOn) {
+  if (session_.Options.GreetingsOn) {
     const std::vector<std::string> words = CallOutFiles(DrawnCode);
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (i > 0) cycle_->clock().ForceWait(kCallOutPauseMs);
@@ -430,9 +436,9 @@ void TGamble::RecordSpin() {
   // quitting or a crash during the call-out, the blinks or the result must neither give back
   // the stake nor lose a win. What follows only shows it.
   outcome_ = SettleRouletteBet(BetCode, DrawnCode);
-  StakeAmount = session_.CurrentWin;
-  session_.CurrentWin = outcome_.Won ? session_.CurrentWin * outcome_.Multiplier : 0;
-  ResultAmount = session_.CurrentWin;
+  StakeAmount = session_.Meters.CurrentWin;
+  session_.Meters.CurrentWin = outcome_.Won ? session_.Meters.CurrentWin * outcome_.Multiplier : 0;
+  ResultAmount = session_.Meters.CurrentWin;
   cycle_->services().WinGambled(GambleKind::Roulette, StakeAmount, ResultAmount);
   cycle_->services().SaveProfile();
   CountRouletteSpin(Record.Counters, BetCode, DrawnCode, outcome_.Won);
@@ -462,14 +468,14 @@ void TGamble::SettleRoulette() {
 void TGamble::FinishRoulette(const RouletteOutcome& outcome) {
   input_enabled_ = false;
   Active = false;
-  shown_stake_ = session_.CurrentWin;
+  shown_stake_ = session_.Meters.CurrentWin;
   if (outcome.Won) {
     cycle_->sounds().PlaySoundByName("Congrats", 0);
     DrawRouletteTable(false, false);
     roulette_->DrawDrawnNumber(DrawnCode);
     cycle_->CheckBestWins();
   } else {
-    session_.DisplayedWin = 0;
+    session_.Meters.DisplayedWin = 0;
     DrawRouletteTable(false, false);
     roulette_->DrawDrawnNumber(DrawnCode);
     roulette_->Present();
@@ -485,9 +491,9 @@ void TGamble::FinishRoulette(const RouletteOutcome& outcome) {
 void TGamble::CloseRoulette() {
   if (!Connected()) return;
   if (roulette_ != nullptr) roulette_->CloseTable();
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
-  cycle_->UpdatePayout(session_.CurrentWin);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
+  cycle_->UpdatePayout(session_.Meters.CurrentWin);
 }
 
 void TGamble::SetAutoRoulette(std::int32_t selection, bool on) {
@@ -499,19 +505,20 @@ void TGamble::SetAutoRoulette(std::int32_t selection, bool on) {
 
 void TGamble::RunAutoRoulette() {
   BetLocked = true;
-  if (!RoulettePlayable() || WinGambled || session_.InFeature || !(session_.CurrentWin > 0)) {
+  if (!RoulettePlayable() || WinGambled || session_.Activity.InFeature ||
+      !(session_.Meters.CurrentWin > 0)) {
     BetLocked = false;
     return;
   }
   WinGambled = true;
-  shown_stake_ = session_.CurrentWin;
+  shown_stake_ = session_.Meters.CurrentWin;
   cycle_->ShowFeatureLabel(kAutoRouletteRunning, true);
   DrawRouletteTable(true, true);
   input_enabled_ = false;
   PlaceBet(AutoRouletteBet(Record.AutoRouletteChoice, Recommendation, session_.Rng));
   BetLocked = false;
-  cycle_->presenter().PrepScreen();
-  cycle_->presenter().InitScreen(true);
+  cycle_->reel_presenter().PrepScreen();
+  cycle_->reel_presenter().InitScreen(true);
   cycle_->ShowFeatureLabel(kAutoRouletteDone, true);
 }
 

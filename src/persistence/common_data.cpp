@@ -101,13 +101,13 @@ bool TCommonData::RepairSettings(Dialogs& dialogs) {
   return true;
 }
 
-bool TCommonData::ResumeAfterFeature(const GameSession& session, Host& host,
+bool TCommonData::ResumeAfterFeature(const ActivityFlags& activity, Host& host,
                                      TaskbarAttention window,
                                      const std::function<void()>& toggle_autoplay) const {
-  if (session.InFeature || !AutoplayOffAfterFeature || !session.AutoplayActive) return false;
+  if (activity.InFeature || !AutoplayOffAfterFeature || !activity.AutoplayActive) return false;
   if (toggle_autoplay) toggle_autoplay();
-  host.SetTimerHandler(GameTimer::Auto, [&session, &host, window = std::move(window)] {
-    if (session.AppClosing || !window.WindowMinimised || !window.WindowMinimised()) {
+  host.SetTimerHandler(GameTimer::Auto, [&activity, &host, window = std::move(window)] {
+    if (activity.AppClosing || !window.WindowMinimised || !window.WindowMinimised()) {
       host.EnableTimer(GameTimer::Auto, false);
       return;
     }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/session.h"
+#include "engine/activity_flags.h"
 #include "platform/dialogs.h"
 #include "platform/host.h"
 #include "platform/keyed_store.h"
@@ -62,7 +62,7 @@ class TCommonData {
   // Called when a feature has ended: with the autoplay rule set, stops a running autoplay
   // (toggle_autoplay) and flashes the minimised window's taskbar entry every 500 ms until the
   // window is restored. True when autoplay was stopped.
-  bool ResumeAfterFeature(const GameSession& session, Host& host, TaskbarAttention window,
+  bool ResumeAfterFeature(const ActivityFlags& activity, Host& host, TaskbarAttention window,
                           const std::function<void()>& toggle_autoplay) const;
 
  private:

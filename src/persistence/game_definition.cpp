@@ -143,10 +143,10 @@ GameDefLoad LoadGameDef(const FileSystem& files, GameSession& session) {
   if (read.Status != GameFileStatus::Found || !PlausibleDefinition(read.Record)) {
     return GameDefLoad::Damaged;
   }
-  session.GameName = read.Record.GameName;
-  session.GameType = read.Record.GameType;
-  session.FeatureType = read.Record.FeatureType;
-  session.Denomination = read.Record.Denomination;
+  session.Machine.GameName = read.Record.GameName;
+  session.Machine.GameType = read.Record.GameType;
+  session.Machine.FeatureType = read.Record.FeatureType;
+  session.Machine.Denomination = read.Record.Denomination;
   session.ProfileValueName = kProfileValueNameText;
   return GameDefLoad::Loaded;
 }

@@ -20,7 +20,7 @@ bool IsWideScreen(ScreenSize screen) {
 }
 
 void ApplyWideScreenRule(GameSession& session, ScreenSize screen) {
-  if (IsWideScreen(screen)) session.RunInWindow = true;
+  if (IsWideScreen(screen)) session.Options.RunInWindow = true;
 }
 
 bool LoadPlayerSettings(GameSession& session, PlayerProfile& profile, ScreenSize screen) {
@@ -94,7 +94,7 @@ void TGameOptions::WriteSettings() {
 
 void TGameOptions::StartUp() {
   SetLinkedJackpots(false, false);
-  session_.FeatureTimerSeconds = std::max(session_.FeatureTimerSeconds, 1);
+  session_.Options.FeatureTimerSeconds = std::max(session_.Options.FeatureTimerSeconds, 1);
 }
 
 std::int32_t TGameOptions::ButtonBarHeightFor(std::optional<int> buttons_picture_height,
@@ -126,9 +126,9 @@ OptionsPanelPlacement TGameOptions::PanelPlacement() const {
   return {.Left = -380, .Top = 81, .Height = 50, .LabelVisible = true};
 }
 
-void TGameOptions::SetFlag(bool GameSession::*field, GameOption option, bool value,
+void TGameOptions::SetFlag(bool PlayerOptions::*field, GameOption option, bool value,
                            bool from_store) {
-  if (!from_store) session_.*field = value;
+  if (!from_store) session_.Options.*field = value;
   Notify(option);
   SaveProfile();
 }
@@ -141,7 +141,7 @@ void TGameOptions::SetCommonFlag(bool TCommonData::*field, GameOption option, bo
 }
 
 void TGameOptions::SetWinCounter(bool value, bool from_store) {
-  SetFlag(&GameSession::WinCounterOn, GameOption::WinCounter, value, from_store);
+  SetFlag(&PlayerOptions::WinCounterOn, GameOption::WinCounter, value, from_store);
 }
 
 void TGameOptions::SetAllSounds(bool value) {
@@ -157,7 +157,7 @@ void TGameOptions::SetAllSounds(bool value) {
 void TGameOptions::SetUltrafast(bool value, bool from_store) {
   const Batch batch(*this);
   if (!from_store) {
-    session_.UltrafastMode = value;
+    session_.Options.UltrafastMode = value;
     if (value) SetWinCounter(false, false);
   }
   Notify(GameOption::Ultrafast);
@@ -166,45 +166,46 @@ void TGameOptions::SetUltrafast(bool value, bool from_store) {
 }
 
 void TGameOptions::SetFeatureTimer(std::int32_t seconds, bool from_store) {
-  if (!from_store) session_.FeatureTimerSeconds = seconds;
-  session_.FeatureTimerSeconds = std::max(session_.FeatureTimerSeconds, 1);
+  if (!from_store) session_.Options.FeatureTimerSeconds = seconds;
+  session_.Options.FeatureTimerSeconds = std::max(session_.Options.FeatureTimerSeconds, 1);
   Notify(GameOption::FeatureTimer);
   SaveProfile();
 }
 
 void TGameOptions::SetReelSpeed(std::int32_t speed, bool from_store) {
-  if (!from_store) session_.ReelSpeed = speed;
-  if (session_.ReelSpeed == 0) session_.ReelSpeed = kDefaultReelSpeed;
+  if (!from_store) session_.Options.ReelSpeed = speed;
+  if (session_.Options.ReelSpeed == 0) session_.Options.ReelSpeed = kDefaultReelSpeed;
   // The controls cannot show anything outside 1..20; a damaged profile must not get past them.
-  session_.ReelSpeed = std::clamp(session_.ReelSpeed, kSlowestReelSpeed, kFastestReelSpeed);
+  session_.Options.ReelSpeed =
+      std::clamp(session_.Options.ReelSpeed, kSlowestReelSpeed, kFastestReelSpeed);
   Notify(GameOption::ReelSpeed);
   SaveProfile();
 }
 
 void TGameOptions::SetSounds(bool value, bool from_store) {
-  SetFlag(&GameSession::SoundsOn, GameOption::Sounds, value, from_store);
+  SetFlag(&PlayerOptions::SoundsOn, GameOption::Sounds, value, from_store);
 }
 void TGameOptions::SetMusic(bool value, bool from_store) {
-  SetFlag(&GameSession::MusicOn, GameOption::Music, value, from_store);
+  SetFlag(&PlayerOptions::MusicOn, GameOption::Music, value, from_store);
 }
 void TGameOptions::SetFeatureMusic(bool value, bool from_store) {
-  SetFlag(&GameSession::FeatureMusicOn, GameOption::FeatureMusic, value, from_store);
+  SetFlag(&PlayerOptions::FeatureMusicOn, GameOption::FeatureMusic, value, from_store);
 }
 void TGameOptions::SetGreetings(bool value, bool from_store) {
-  SetFlag(&GameSession::GreetingsOn, GameOption::Greetings, value, from_store);
+  SetFlag(&PlayerOptions::GreetingsOn, GameOption::Greetings, value, from_store);
 }
 void TGameOptions::SetSpinBeep(bool value, bool from_store) {
-  SetFlag(&GameSession::SpinBeepOn, GameOption::SpinBeep, value, from_store);
+  SetFlag(&PlayerOptions::SpinBeepOn, GameOption::SpinBeep, value, from_store);
 }
 void TGameOptions::SetScatterSound(bool value, bool from_store) {
-  SetFlag(&GameSession::ScatterSoundOn, GameOption::ScatterSound, value, from_store);
+  SetFlag(&PlayerOptions::ScatterSoundOn, GameOption::ScatterSound, value, from_store);
 }
 void TGameOptions::SetPlentoraSound(bool value, bool from_store) {
-  SetFlag(&GameSession::PlentoraSoundOn, GameOption::PlentoraSound, value, from_store);
+  SetFlag(&PlayerOptions::PlentoraSoundOn, GameOption::PlentoraSound, value, from_store);
 }
 
 void TGameOptions::SetLinkedJackpots(bool value, bool from_store) {
-  SetFlag(&GameSession::PlayLinkedJackpots, GameOption::LinkedJackpots, value, from_store);
+  SetFlag(&PlayerOptions::PlayLinkedJackpots, GameOption::LinkedJackpots, value, from_store);
 }
 
 void TGameOptions::SetAutoplayOffAfterFeature(bool value, bool from_store) {
@@ -222,7 +223,7 @@ void TGameOptions::ToggleShowWinsInDollars(bool from_store) {
   const bool value = from_store ? common_.ShowWinsInDollars : !common_.ShowWinsInDollars;
   SetCommonFlag(&TCommonData::ShowWinsInDollars, GameOption::ShowWinsInDollars, value, false);
   presenter_.RefreshStatisticsIfShown();
-  presenter_.DrawMeters(session_.DisplayedWin);
+  presenter_.DrawMeters(session_.Meters.DisplayedWin);
 }
 
 void TGameOptions::WindowChoiceChangedByHand() {
@@ -231,8 +232,8 @@ void TGameOptions::WindowChoiceChangedByHand() {
 }
 
 void TGameOptions::ToggleRunInWindow(bool from_store) {
-  if (!from_store) session_.RunInWindow = !session_.RunInWindow;
-  common_.ForceFullScreen = !session_.RunInWindow;
+  if (!from_store) session_.Options.RunInWindow = !session_.Options.RunInWindow;
+  common_.ForceFullScreen = !session_.Options.RunInWindow;
   Notify(GameOption::RunInWindow);
   Notify(GameOption::ForceFullScreen);
   WriteSettings();
@@ -242,7 +243,7 @@ void TGameOptions::ToggleRunInWindow(bool from_store) {
 }
 
 void TGameOptions::KeepWindowChoice(bool run_in_window) {
-  session_.RunInWindow = run_in_window;
+  session_.Options.RunInWindow = run_in_window;
   common_.ForceFullScreen = !run_in_window;
   Notify(GameOption::RunInWindow);
   Notify(GameOption::ForceFullScreen);
@@ -253,7 +254,7 @@ void TGameOptions::KeepWindowChoice(bool run_in_window) {
 void TGameOptions::ToggleForceFullScreen(bool from_store) {
   if (from_store) return;
   common_.ForceFullScreen = !common_.ForceFullScreen;
-  session_.RunInWindow = !common_.ForceFullScreen;
+  session_.Options.RunInWindow = !common_.ForceFullScreen;
   Notify(GameOption::ForceFullScreen);
   Notify(GameOption::RunInWindow);
   WriteSettings();
@@ -279,20 +280,20 @@ void TGameOptions::RefreshAll() {
   {
     // Showing stored values changes nothing worth more than one save at the end.
     const Batch batch(*this);
-    SetUltrafast(session_.UltrafastMode, true);
-    SetWinCounter(session_.WinCounterOn, true);
-    SetReelSpeed(session_.ReelSpeed, true);
-    SetSounds(session_.SoundsOn, true);
-    SetMusic(session_.MusicOn, true);
-    SetFeatureMusic(session_.FeatureMusicOn, true);
-    SetGreetings(session_.GreetingsOn, true);
-    SetSpinBeep(session_.SpinBeepOn, true);
-    SetFeatureTimer(session_.FeatureTimerSeconds, true);
-    SetScatterSound(session_.ScatterSoundOn, true);
-    SetPlentoraSound(session_.PlentoraSoundOn, true);
+    SetUltrafast(session_.Options.UltrafastMode, true);
+    SetWinCounter(session_.Options.WinCounterOn, true);
+    SetReelSpeed(session_.Options.ReelSpeed, true);
+    SetSounds(session_.Options.SoundsOn, true);
+    SetMusic(session_.Options.MusicOn, true);
+    SetFeatureMusic(session_.Options.FeatureMusicOn, true);
+    SetGreetings(session_.Options.GreetingsOn, true);
+    SetSpinBeep(session_.Options.SpinBeepOn, true);
+    SetFeatureTimer(session_.Options.FeatureTimerSeconds, true);
+    SetScatterSound(session_.Options.ScatterSoundOn, true);
+    SetPlentoraSound(session_.Options.PlentoraSoundOn, true);
     ToggleRunInWindow(true);
     SetAutoplayOffAfterFeature(common_.AutoplayOffAfterFeature, true);
-    SetLinkedJackpots(session_.PlayLinkedJackpots, true);
+    SetLinkedJackpots(session_.Options.PlayLinkedJackpots, true);
     ToggleShowWinsInDollars(true);
     SetShowMenuScreen(common_.ShowMenuScreen, true);
     SetAnimateSunDisk(common_.AnimateSunDisk, true);

@@ -25,24 +25,24 @@ inline constexpr std::int32_t kDefaultReelSpeed = 2;
 enum class GameOption {
   Fastbars,                 // TGameOptions::FastbarsVisible
   OptionsPanel,             // TGameOptions::OptionsPanelOpen
-  WinCounter,               // session WinCounterOn
-  Ultrafast,                // session UltrafastMode
-  FeatureTimer,             // session FeatureTimerSeconds
-  ReelSpeed,                // session ReelSpeed
-  Sounds,                   // session SoundsOn
-  Music,                    // session MusicOn
-  FeatureMusic,             // session FeatureMusicOn
-  Greetings,                // session GreetingsOn
-  SpinBeep,                 // session SpinBeepOn
-  ScatterSound,             // session ScatterSoundOn
-  PlentoraSound,            // session PlentoraSoundOn
+  WinCounter,               // session Options.WinCounterOn
+  Ultrafast,                // session Options.UltrafastMode
+  FeatureTimer,             // session Options.FeatureTimerSeconds
+  ReelSpeed,                // session Options.ReelSpeed
+  Sounds,                   // session Options.SoundsOn
+  Music,                    // session Options.MusicOn
+  FeatureMusic,             // session Options.FeatureMusicOn
+  Greetings,                // session Options.GreetingsOn
+  SpinBeep,                 // session Options.SpinBeepOn
+  ScatterSound,             // session Options.ScatterSoundOn
+  PlentoraSound,            // session Options.PlentoraSoundOn
   ScoreSending,             // TGameOptions::ScoreSendingEnabled
-  LinkedJackpots,           // session PlayLinkedJackpots; its controls stay hidden
+  LinkedJackpots,           // session Options.PlayLinkedJackpots; its controls stay hidden
   AutoplayOffAfterFeature,  // TCommonData
   ShowMenuScreen,           // TCommonData
   AnimateSunDisk,           // TCommonData
   ShowWinsInDollars,        // TCommonData
-  RunInWindow,              // session RunInWindow
+  RunInWindow,              // session Options.RunInWindow
   ForceFullScreen,          // TCommonData
   AutoDoubleChoice,         // the gamble's automatic choices: show them again
   ShowMenuBar,              // TGameOptions::ShowMenuBar
@@ -153,7 +153,7 @@ class TGameOptions {
   void Notify(GameOption option);
   void SaveProfile();
   void WriteSettings();
-  void SetFlag(bool GameSession::*field, GameOption option, bool value, bool from_store);
+  void SetFlag(bool PlayerOptions::*field, GameOption option, bool value, bool from_store);
   void SetCommonFlag(bool TCommonData::*field, GameOption option, bool value, bool from_store);
   void WindowChoiceChangedByHand();
 

@@ -59,53 +59,53 @@ void InitProfileRecord(ProfileRecord& record, Random& rng) {
 
 void TransferRecordToGame(const ProfileRecord& record, GameSession& s) {
   const RecordReader r(record);
-  s.ProfileVersion = r.I32(kVersion);
-  s.GambleHistory = r.ShortString(kGambleHistory, kGambleHistoryMax);
-  s.BankBalance = r.F64(kBankBalance);
-  s.DoubleUpsWon = r.I32(kDoubleUpsWon);
-  s.DoubleUpsLost = r.I32(kDoubleUpsLost);
-  s.CarriedProfile.Reserved2095 = r.I32(kReserved2095);
-  s.FeaturesAwarded = r.I32(kFeaturesAwarded);
-  s.GamesPlayed = r.I32(kGamesPlayed);
-  s.PlayerName = r.ShortString(kPlayerName, kPlayerNameMax);
-  s.Credits = r.F64(kCredits);
-  s.BetPerLine = r.I32(kBetPerLine);
-  s.ReelSpeed = r.I32(kReelSpeed);
-  s.WinCounterOn = r.I32(kWinCounterOn) != 0;
-  s.MusicOn = r.I32(kMusicOn) != 0;
-  s.FeatureMusicOn = r.I32(kFeatureMusicOn) != 0;
-  s.GreetingsOn = r.I32(kGreetingsOn) != 0;
-  s.SoundsOn = r.I32(kSoundsOn) != 0;
-  s.SpinBeepOn = r.I32(kSpinBeepOn) != 0;
-  s.ScatterSoundOn = r.I32(kScatterSoundOn) != 0;
-  s.RunInWindow = r.I32(kRunInWindow) != 0;
-  s.UltrafastMode = r.I32(kUltrafastMode) != 0;
-  s.CarriedProfile.Reserved7177 = r.I32(kReserved7177);
-  s.CarriedProfile.Reserved7181 = r.I32(kReserved7181);
-  s.BestGameWinBet = r.I32(kBestGameWinBet);
-  s.BestFeatureWinBet = r.I32(kBestFeatureWinBet);
-  s.GamesAtLastFeature = r.I32(kGamesAtLastFeature);
-  s.CarriedProfile.Reserved7197 = r.U8(kReserved7197);
-  s.HistoryTurnover = r.F64(kHistoryTurnover);
-  s.HistoryWinLoss = r.F64(kHistoryWinLoss);
-  s.CarriedProfile.Reserved7214 = r.F64(kReserved7214);
-  s.BestGameWin = r.F64(kBestGameWin);
-  s.BestFeatureWin = r.F64(kBestFeatureWin);
-  s.BestGameWinCheck = r.ShortString(kBestGameWinCheck, kScoreTextMax);
-  s.BestFeatureWinCheck = r.ShortString(kBestFeatureWinCheck, kScoreTextMax);
-  s.BestGameWinToken = r.I32(kBestGameWinToken);
-  s.BestFeatureWinToken = r.I32(kBestFeatureWinToken);
-  s.BestGameWinTokenText = r.ShortString(kBestGameWinTokenText, kScoreTextMax);
-  s.BestFeatureWinTokenText = r.ShortString(kBestFeatureWinTokenText, kScoreTextMax);
-  s.BestGameWinNote = r.ShortString(kBestGameWinNote, kScoreTextMax);
-  s.BestFeatureWinNote = r.ShortString(kBestFeatureWinNote, kScoreTextMax);
-  s.AutoplayCutoff = UsableCutoff(r.F64(kAutoplayCutoff));
-  s.CarriedProfile.Reserved8062 = r.I32(kReserved8062);
-  s.AutoCutoffOn = r.I32(kAutoCutoffOn);
-  s.CarriedProfile.Reserved8070 = r.I32(kReserved8070);
-  s.FeatureTimerSeconds = r.I32(kFeatureTimerSeconds);
-  s.PlentoraSoundOn = r.I32(kPlentoraSoundOn) != 0;
-  s.FeatureLevel = r.I32(kFeatureLevel);
+  s.Profile.ProfileVersion = r.I32(kVersion);
+  s.Profile.GambleHistory = r.ShortString(kGambleHistory, kGambleHistoryMax);
+  s.Meters.BankBalance = r.F64(kBankBalance);
+  s.Profile.DoubleUpsWon = r.I32(kDoubleUpsWon);
+  s.Profile.DoubleUpsLost = r.I32(kDoubleUpsLost);
+  s.Profile.CarriedProfile.Reserved2095 = r.I32(kReserved2095);
+  s.Counters.FeaturesAwarded = r.I32(kFeaturesAwarded);
+  s.Counters.GamesPlayed = r.I32(kGamesPlayed);
+  s.Profile.PlayerName = r.ShortString(kPlayerName, kPlayerNameMax);
+  s.Meters.Credits = r.F64(kCredits);
+  s.Bet.BetPerLine = r.I32(kBetPerLine);
+  s.Options.ReelSpeed = r.I32(kReelSpeed);
+  s.Options.WinCounterOn = r.I32(kWinCounterOn) != 0;
+  s.Options.MusicOn = r.I32(kMusicOn) != 0;
+  s.Options.FeatureMusicOn = r.I32(kFeatureMusicOn) != 0;
+  s.Options.GreetingsOn = r.I32(kGreetingsOn) != 0;
+  s.Options.SoundsOn = r.I32(kSoundsOn) != 0;
+  s.Options.SpinBeepOn = r.I32(kSpinBeepOn) != 0;
+  s.Options.ScatterSoundOn = r.I32(kScatterSoundOn) != 0;
+  s.Options.RunInWindow = r.I32(kRunInWindow) != 0;
+  s.Options.UltrafastMode = r.I32(kUltrafastMode) != 0;
+  s.Profile.CarriedProfile.Reserved7177 = r.I32(kReserved7177);
+  s.Profile.CarriedProfile.Reserved7181 = r.I32(kReserved7181);
+  s.Best.BestGameWinBet = r.I32(kBestGameWinBet);
+  s.Best.BestFeatureWinBet = r.I32(kBestFeatureWinBet);
+  s.Counters.GamesAtLastFeature = r.I32(kGamesAtLastFeature);
+  s.Profile.CarriedProfile.Reserved7197 = r.U8(kReserved7197);
+  s.Counters.HistoryTurnover = r.F64(kHistoryTurnover);
+  s.Counters.HistoryWinLoss = r.F64(kHistoryWinLoss);
+  s.Profile.CarriedProfile.Reserved7214 = r.F64(kReserved7214);
+  s.Best.BestGameWin = r.F64(kBestGameWin);
+  s.Best.BestFeatureWin = r.F64(kBestFeatureWin);
+  s.Best.BestGameWinCheck = r.ShortString(kBestGameWinCheck, kScoreTextMax);
+  s.Best.BestFeatureWinCheck = r.ShortString(kBestFeatureWinCheck, kScoreTextMax);
+  s.Best.BestGameWinToken = r.I32(kBestGameWinToken);
+  s.Best.BestFeatureWinToken = r.I32(kBestFeatureWinToken);
+  s.Best.BestGameWinTokenText = r.ShortString(kBestGameWinTokenText, kScoreTextMax);
+  s.Best.BestFeatureWinTokenText = r.ShortString(kBestFeatureWinTokenText, kScoreTextMax);
+  s.Best.BestGameWinNote = r.ShortString(kBestGameWinNote, kScoreTextMax);
+  s.Best.BestFeatureWinNote = r.ShortString(kBestFeatureWinNote, kScoreTextMax);
+  s.Options.AutoplayCutoff = UsableCutoff(r.F64(kAutoplayCutoff));
+  s.Profile.CarriedProfile.Reserved8062 = r.I32(kReserved8062);
+  s.Options.AutoCutoffOn = r.I32(kAutoCutoffOn);
+  s.Profile.CarriedProfile.Reserved8070 = r.I32(kReserved8070);
+  s.Options.FeatureTimerSeconds = r.I32(kFeatureTimerSeconds);
+  s.Options.PlentoraSoundOn = r.I32(kPlentoraSoundOn) != 0;
+  s.Profile.FeatureLevel = r.I32(kFeatureLevel);
 }
 
 void TransferGameToRecord(const GameSession& s, ProfileRecord& record) {
@@ -115,54 +115,54 @@ void TransferGameToRecord(const GameSession& s, ProfileRecord& record) {
   w.I32(kZeroAt2024, 0);
   w.I32(kZeroAt2048, 0);
   w.I32(kVersion, kProfileFormatVersion);
-  w.ShortString(kGambleHistory, kGambleHistoryMax, s.GambleHistory);
-  w.F64(kBankBalance, s.BankBalance);
-  w.I32(kDoubleUpsWon, s.DoubleUpsWon);
-  w.I32(kDoubleUpsLost, s.DoubleUpsLost);
-  w.I32(kReserved2095, s.CarriedProfile.Reserved2095);
-  w.I32(kFeaturesAwarded, s.FeaturesAwarded);
-  w.I32(kGamesPlayed, s.GamesPlayed);
-  w.ShortString(kPlayerName, kPlayerNameMax, s.PlayerName);
-  w.F64(kCredits, s.Credits);
-  w.I32(kBetPerLine, s.BetPerLine);
-  w.I32(kReelSpeed, s.ReelSpeed);
-  w.I32(kWinCounterOn, Flag(s.WinCounterOn));
-  w.I32(kMusicOn, Flag(s.MusicOn));
-  w.I32(kFeatureMusicOn, Flag(s.FeatureMusicOn));
-  w.I32(kGreetingsOn, Flag(s.GreetingsOn));
-  w.I32(kSoundsOn, Flag(s.SoundsOn));
-  w.I32(kSpinBeepOn, Flag(s.SpinBeepOn));
-  w.I32(kScatterSoundOn, Flag(s.ScatterSoundOn));
-  w.I32(kRunInWindow, Flag(s.RunInWindow));
-  w.I32(kUltrafastMode, Flag(s.UltrafastMode));
-  w.I32(kReserved7177, s.CarriedProfile.Reserved7177);
-  w.I32(kReserved7181, s.CarriedProfile.Reserved7181);
-  w.I32(kBestGameWinBet, s.BestGameWinBet);
-  w.I32(kBestFeatureWinBet, s.BestFeatureWinBet);
-  w.I32(kGamesAtLastFeature, s.GamesAtLastFeature);
-  w.U8(kReserved7197, s.CarriedProfile.Reserved7197);
-  w.F64(kHistoryTurnover, s.HistoryTurnover);
-  w.F64(kHistoryWinLoss, s.HistoryWinLoss);
-  w.F64(kReserved7214, s.CarriedProfile.Reserved7214);
-  w.F64(kBestGameWin, s.BestGameWin);
-  w.F64(kBestFeatureWin, s.BestFeatureWin);
-  w.ShortString(kBestGameWinCheck, kScoreTextMax, s.BestGameWinCheck);
-  w.ShortString(kBestFeatureWinCheck, kScoreTextMax, s.BestFeatureWinCheck);
-  w.I32(kBestGameWinToken, s.BestGameWinToken);
-  w.I32(kBestFeatureWinToken, s.BestFeatureWinToken);
-  w.ShortString(kBestGameWinTokenText, kScoreTextMax, s.BestGameWinTokenText);
-  w.ShortString(kBestFeatureWinTokenText, kScoreTextMax, s.BestFeatureWinTokenText);
-  w.ShortString(kBestGameWinNote, kScoreTextMax, s.BestGameWinNote);
-  w.ShortString(kBestFeatureWinNote, kScoreTextMax, s.BestFeatureWinNote);
-  w.F64(kAutoplayCutoff, UsableCutoff(s.AutoplayCutoff));
-  w.ShortString(kProgramPath, kProgramPathMax, s.ProgramPath);
-  w.I32(kReserved8062, s.CarriedProfile.Reserved8062);
-  w.I32(kAutoCutoffOn, s.AutoCutoffOn);
-  w.I32(kReserved8070, s.CarriedProfile.Reserved8070);
-  w.I32(kFeatureTimerSeconds, s.FeatureTimerSeconds);
+  w.ShortString(kGambleHistory, kGambleHistoryMax, s.Profile.GambleHistory);
+  w.F64(kBankBalance, s.Meters.BankBalance);
+  w.I32(kDoubleUpsWon, s.Profile.DoubleUpsWon);
+  w.I32(kDoubleUpsLost, s.Profile.DoubleUpsLost);
+  w.I32(kReserved2095, s.Profile.CarriedProfile.Reserved2095);
+  w.I32(kFeaturesAwarded, s.Counters.FeaturesAwarded);
+  w.I32(kGamesPlayed, s.Counters.GamesPlayed);
+  w.ShortString(kPlayerName, kPlayerNameMax, s.Profile.PlayerName);
+  w.F64(kCredits, s.Meters.Credits);
+  w.I32(kBetPerLine, s.Bet.BetPerLine);
+  w.I32(kReelSpeed, s.Options.ReelSpeed);
+  w.I32(kWinCounterOn, Flag(s.Options.WinCounterOn));
+  w.I32(kMusicOn, Flag(s.Options.MusicOn));
+  w.I32(kFeatureMusicOn, Flag(s.Options.FeatureMusicOn));
+  w.I32(kGreetingsOn, Flag(s.Options.GreetingsOn));
+  w.I32(kSoundsOn, Flag(s.Options.SoundsOn));
+  w.I32(kSpinBeepOn, Flag(s.Options.SpinBeepOn));
+  w.I32(kScatterSoundOn, Flag(s.Options.ScatterSoundOn));
+  w.I32(kRunInWindow, Flag(s.Options.RunInWindow));
+  w.I32(kUltrafastMode, Flag(s.Options.UltrafastMode));
+  w.I32(kReserved7177, s.Profile.CarriedProfile.Reserved7177);
+  w.I32(kReserved7181, s.Profile.CarriedProfile.Reserved7181);
+  w.I32(kBestGameWinBet, s.Best.BestGameWinBet);
+  w.I32(kBestFeatureWinBet, s.Best.BestFeatureWinBet);
+  w.I32(kGamesAtLastFeature, s.Counters.GamesAtLastFeature);
+  w.U8(kReserved7197, s.Profile.CarriedProfile.Reserved7197);
+  w.F64(kHistoryTurnover, s.Counters.HistoryTurnover);
+  w.F64(kHistoryWinLoss, s.Counters.HistoryWinLoss);
+  w.F64(kReserved7214, s.Profile.CarriedProfile.Reserved7214);
+  w.F64(kBestGameWin, s.Best.BestGameWin);
+  w.F64(kBestFeatureWin, s.Best.BestFeatureWin);
+  w.ShortString(kBestGameWinCheck, kScoreTextMax, s.Best.BestGameWinCheck);
+  w.ShortString(kBestFeatureWinCheck, kScoreTextMax, s.Best.BestFeatureWinCheck);
+  w.I32(kBestGameWinToken, s.Best.BestGameWinToken);
+  w.I32(kBestFeatureWinToken, s.Best.BestFeatureWinToken);
+  w.ShortString(kBestGameWinTokenText, kScoreTextMax, s.Best.BestGameWinTokenText);
+  w.ShortString(kBestFeatureWinTokenText, kScoreTextMax, s.Best.BestFeatureWinTokenText);
+  w.ShortString(kBestGameWinNote, kScoreTextMax, s.Best.BestGameWinNote);
+  w.ShortString(kBestFeatureWinNote, kScoreTextMax, s.Best.BestFeatureWinNote);
+  w.F64(kAutoplayCutoff, UsableCutoff(s.Options.AutoplayCutoff));
+  w.ShortString(kProgramPath, kProgramPathMax, s.Profile.ProgramPath);
+  w.I32(kReserved8062, s.Profile.CarriedProfile.Reserved8062);
+  w.I32(kAutoCutoffOn, s.Options.AutoCutoffOn);
+  w.I32(kReserved8070, s.Profile.CarriedProfile.Reserved8070);
+  w.I32(kFeatureTimerSeconds, s.Options.FeatureTimerSeconds);
   w.I32(kZeroAt8078, 0);
-  w.I32(kPlentoraSoundOn, Flag(s.PlentoraSoundOn));
-  w.I32(kFeatureLevel, s.FeatureLevel);
+  w.I32(kPlentoraSoundOn, Flag(s.Options.PlentoraSoundOn));
+  w.I32(kFeatureLevel, s.Profile.FeatureLevel);
   w.U8(kLastByte, 0);
 }
 
@@ -177,47 +177,47 @@ std::int32_t GamesPlayedIn(const ProfileRecord& record) {
 
 void ApplyNewProfileDefaults(GameSession& s) {
   const GameSession fresh;
-  s.Credits = 0;
-  s.BankBalance = 0;
-  s.BetPerLine = 10;
-  s.GamesPlayed = 0;
-  s.GamesAtLastFeature = 0;
-  s.FeaturesAwarded = 0;
-  s.HistoryTurnover = 0;
-  s.HistoryWinLoss = 0;
-  s.ReelSpeed = 2;
-  s.WinCounterOn = true;
-  s.MusicOn = true;
-  s.FeatureMusicOn = true;
-  s.GreetingsOn = true;
-  s.SoundsOn = true;
-  s.SpinBeepOn = true;
-  s.ScatterSoundOn = true;
-  s.PlentoraSoundOn = false;
-  s.RunInWindow = false;
-  s.UltrafastMode = false;
-  s.FeatureTimerSeconds = 10;
-  s.AutoplayCutoff = 999999999;
-  s.AutoCutoffOn = 0;
-  s.GambleHistory = "11111111111111";
-  s.PlayerName.clear();
-  s.DoubleUpsWon = 0;
-  s.DoubleUpsLost = 0;
-  s.FeatureLevel = 0;
-  s.ProfileVersion = 0;
-  s.CarriedProfile = fresh.CarriedProfile;
-  s.BestGameWin = 0;
-  s.BestFeatureWin = 0;
-  s.BestGameWinBet = 0;
-  s.BestFeatureWinBet = 0;
-  s.BestGameWinCheck.clear();
-  s.BestFeatureWinCheck.clear();
-  s.BestGameWinToken = 0;
-  s.BestFeatureWinToken = 0;
-  s.BestGameWinTokenText.clear();
-  s.BestFeatureWinTokenText.clear();
-  s.BestGameWinNote.clear();
-  s.BestFeatureWinNote.clear();
+  s.Meters.Credits = 0;
+  s.Meters.BankBalance = 0;
+  s.Bet.BetPerLine = 10;
+  s.Counters.GamesPlayed = 0;
+  s.Counters.GamesAtLastFeature = 0;
+  s.Counters.FeaturesAwarded = 0;
+  s.Counters.HistoryTurnover = 0;
+  s.Counters.HistoryWinLoss = 0;
+  s.Options.ReelSpeed = 2;
+  s.Options.WinCounterOn = true;
+  s.Options.MusicOn = true;
+  s.Options.FeatureMusicOn = true;
+  s.Options.GreetingsOn = true;
+  s.Options.SoundsOn = true;
+  s.Options.SpinBeepOn = true;
+  s.Options.ScatterSoundOn = true;
+  s.Options.PlentoraSoundOn = false;
+  s.Options.RunInWindow = false;
+  s.Options.UltrafastMode = false;
+  s.Options.FeatureTimerSeconds = 10;
+  s.Options.AutoplayCutoff = 999999999;
+  s.Options.AutoCutoffOn = 0;
+  s.Profile.GambleHistory = "11111111111111";
+  s.Profile.PlayerName.clear();
+  s.Profile.DoubleUpsWon = 0;
+  s.Profile.DoubleUpsLost = 0;
+  s.Profile.FeatureLevel = 0;
+  s.Profile.ProfileVersion = 0;
+  s.Profile.CarriedProfile = fresh.Profile.CarriedProfile;
+  s.Best.BestGameWin = 0;
+  s.Best.BestFeatureWin = 0;
+  s.Best.BestGameWinBet = 0;
+  s.Best.BestFeatureWinBet = 0;
+  s.Best.BestGameWinCheck.clear();
+  s.Best.BestFeatureWinCheck.clear();
+  s.Best.BestGameWinToken = 0;
+  s.Best.BestFeatureWinToken = 0;
+  s.Best.BestGameWinTokenText.clear();
+  s.Best.BestFeatureWinTokenText.clear();
+  s.Best.BestGameWinNote.clear();
+  s.Best.BestFeatureWinNote.clear();
 }
 
 PlayerProfile::PlayerProfile(GameSession& session, KeyedStore& store, FileSystem& files)
@@ -264,7 +264,7 @@ void PlayerProfile::Save() {
     file_behind_ = true;
     store_behind_ = true;
   }
-  session_.ProfileVersion = kProfileFormatVersion;
+  session_.Profile.ProfileVersion = kProfileFormatVersion;
   const Bytes record(last_saved_.begin(), last_saved_.end());
   const std::string& name = session_.ProfileValueName;
   // Without a game definition there is no value name to store under: the file is all there is.
@@ -273,8 +273,9 @@ void PlayerProfile::Save() {
   // The store first: its copy and the play in progress land together, so a crash before the
   // file leaves the store newest and whole, and the load takes it.
   const Bytes play = EncodePlayInProgress(
-      {generation_, session_.CurrentWin, session_.FreeGamesRemaining, session_.WinMultiplier,
-       session_.FlowerGamesRunning, session_.SuspendedFreeGames});
+      {generation_, session_.Meters.CurrentWin, session_.Feature.FreeGamesRemaining,
+       session_.Bet.WinMultiplier, session_.Activity.FlowerGamesRunning,
+       session_.Feature.SuspendedFreeGames});
   bool store_failed = false;
   if (!name.empty() && (store_behind_ || play != saved_play_)) {
     std::vector<KeyedStore::Value> values;
@@ -359,8 +360,8 @@ bool PlayerProfile::LoadPlayerProfile() {
 
 void PlayerProfile::TakeRecord(const ProfileRecord& record) {
   TransferRecordToGame(record, session_);
-  session_.InFeature = false;
-  session_.SpinInProgress = false;
+  session_.Activity.InFeature = false;
+  session_.Activity.SpinInProgress = false;
 }
 
 void PlayerProfile::RestorePlay(std::int64_t generation) {
@@ -371,11 +372,11 @@ void PlayerProfile::RestorePlay(std::int64_t generation) {
   const auto play = DecodePlayInProgress(*bytes);
   // A play of another generation belongs to other credits: taking it could pay a win twice.
   if (!play || play->ProfileGeneration != generation) return;
-  session_.CurrentWin = play->Win;
-  session_.DisplayedWin = play->Win;
-  session_.FreeGamesRemaining = play->FreeGamesRemaining;
-  session_.WinMultiplier = play->WinMultiplier;
-  session_.SuspendedFreeGames = play->SuspendedFreeGames;
+  session_.Meters.CurrentWin = play->Win;
+  session_.Meters.DisplayedWin = play->Win;
+  session_.Feature.FreeGamesRemaining = play->FreeGamesRemaining;
+  session_.Bet.WinMultiplier = play->WinMultiplier;
+  session_.Feature.SuspendedFreeGames = play->SuspendedFreeGames;
   saved_play_ = *bytes;
 }
 
@@ -451,7 +452,7 @@ void PlayerProfile::LoadOnce(bool& again) {
              (copy_ok ? " It was made again from the copy in the settings store." : ""));
   }
 
-  s.SessionWinLoss = 0;
+  s.Counters.SessionWinLoss = 0;
   const std::int64_t file_generation = file_ok ? ProfileGeneration(file) : 0;
   const std::int64_t copy_generation = copy_ok ? ProfileGeneration(stored) : 0;
   generation_ = std::max({generation_, file_generation, copy_generation});
@@ -468,9 +469,10 @@ void PlayerProfile::LoadOnce(bool& again) {
       // trusted, and games played only grow: the file is taken whole when either says it is
       // newer.
       TakeRecord(stored);
-      if (s.ProfileVersion < kProfileFormatVersion || GamesPlayedIn(file) > GamesPlayedIn(stored)) {
+      if (s.Profile.ProfileVersion < kProfileFormatVersion ||
+          GamesPlayedIn(file) > GamesPlayedIn(stored)) {
         TakeRecord(file);
-        s.ProfileVersion = kProfileFormatVersion;
+        s.Profile.ProfileVersion = kProfileFormatVersion;
         Save();
       }
     }
@@ -478,13 +480,13 @@ void PlayerProfile::LoadOnce(bool& again) {
     // The file is gone or damaged: rebuild it from the trusted copy.
     TakeRecord(stored);
     RestorePlay(copy_generation);
-    s.ProfileVersion = kProfileFormatVersion;
+    s.Profile.ProfileVersion = kProfileFormatVersion;
     if (file_exists) SetAsideDamagedFile();
     Save();
   } else if (file_ok && (!store_usable || has_copy)) {
     // The store let the profile down, not the file: the file is taken and stored again.
     TakeRecord(file);
-    s.ProfileVersion = kProfileFormatVersion;
+    s.Profile.ProfileVersion = kProfileFormatVersion;
     Save();
   } else if (file_ok) {
     // Without a copy in a working store the profile goes on from the defaults; only the games
@@ -493,26 +495,26 @@ void PlayerProfile::LoadOnce(bool& again) {
     if (GamesPlayedIn(file) > 0) {
       GameSession from_file;
       TransferRecordToGame(file, from_file);
-      s.GamesPlayed = from_file.GamesPlayed;
-      s.HistoryTurnover = from_file.HistoryTurnover;
-      s.HistoryWinLoss = from_file.HistoryWinLoss;
+      s.Counters.GamesPlayed = from_file.Counters.GamesPlayed;
+      s.Counters.HistoryTurnover = from_file.Counters.HistoryTurnover;
+      s.Counters.HistoryWinLoss = from_file.Counters.HistoryWinLoss;
     }
   } else if (file_exists) {
     // Nothing sound to load: a new profile, the damaged file kept aside.
     SetAsideDamagedFile();
   }
   startup_error_.clear();
-  if (s.BetPerLine == 0) s.BetPerLine = 1;
+  if (s.Bet.BetPerLine == 0) s.Bet.BetPerLine = 1;
 
-  if (s.GamesPlayed == 0 && startup_error_.empty()) {
-    s.GamesPlayed = 1;
+  if (s.Counters.GamesPlayed == 0 && startup_error_.empty()) {
+    s.Counters.GamesPlayed = 1;
     Save();
     again = true;
     return;
   }
 
-  if (s.BestFeatureWin < kLowestBestWin) s.BestFeatureWin = kLowestBestWin;
-  if (s.BestGameWin < kLowestBestWin) s.BestGameWin = kLowestBestWin;
+  if (s.Best.BestFeatureWin < kLowestBestWin) s.Best.BestFeatureWin = kLowestBestWin;
+  if (s.Best.BestGameWin < kLowestBestWin) s.Best.BestGameWin = kLowestBestWin;
 }
 
 }  // namespace zolbrant

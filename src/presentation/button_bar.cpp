@@ -84,8 +84,8 @@ void ButtonBar::HandleBarClick(int x, int y) {
   if (number == 0) return;
   // From the spin request to the end of the free games, and while a gambled card is settled,
   // nothing may change what the game plays for or start another one.
-  const bool busy =
-      screen_.Session.SpinInProgress || cycle_.GameInProgress() || screen_.Session.GambleActive;
+  const bool busy = screen_.Session.Activity.SpinInProgress || cycle_.GameInProgress() ||
+                    screen_.Session.Activity.GambleActive;
   if (busy && RefusedDuringSpin(number)) return;
   PressButton(number, 50, true);
 }
@@ -108,13 +108,14 @@ void ButtonBar::Action(int number) {
   GameSession& s = screen_.Session;
   switch (number) {
     case kPaytableButton:
-      if (!s.SpinInProgress) Run(actions_.ShowPaytable);
+      if (!s.Activity.SpinInProgress) Run(actions_.ShowPaytable);
       break;
     case kGambleButton:
-      if (screen_.GameScreenShown && !s.SpinInProgress) Run(actions_.Gamble);
+      if (screen_.GameScreenShown && !s.Activity.SpinInProgress) Run(actions_.Gamble);
       break;
     case kRouletteButton:
-      if (screen_.GameScreenShown && !s.SpinInProgress && !s.InFeature && s.CurrentWin > 0) {
+      if (screen_.GameScreenShown && !s.Activity.SpinInProgress && !s.Activity.InFeature &&
+          s.Meters.CurrentWin > 0) {
         Run(actions_.Roulette);
       }
       break;
@@ -122,14 +123,14 @@ void ButtonBar::Action(int number) {
       cycle_.AutoPlay();
       break;
     case kSpinButton:
-      if (!s.SpinInProgress) cycle_.Prestartgame();
+      if (!s.Activity.SpinInProgress) cycle_.Prestartgame();
       break;
     case kBet2Button:
     case kBet20Button:
     case kBet40Button:
     case kBet100Button:
     case kBet200Button:
-      s.BetPerLine = kBetPerLine[static_cast<std::size_t>(number - kBet2Button)];
+      s.Bet.BetPerLine = kBetPerLine[static_cast<std::size_t>(number - kBet2Button)];
       break;
     case kBankButton:
       Run(actions_.OpenBank);

@@ -16,7 +16,7 @@ Rect FeatureEffects::SunDiskRect(Point surface, Point disk, int i) {
 void FeatureEffects::SunDiskFrame(int i, bool shrinking) {
   const ImageItem* disk = screen_.Images.Find("LargeSundisk");
   reels_.InitReelsOnly(false);
-  if (shrinking) meters_.DrawMeters(screen_.Session.DisplayedWin, false);
+  if (shrinking) meters_.DrawMeters(screen_.Session.Meters.DisplayedWin, false);
   const Point size = disk != nullptr ? Point{disk->Width, disk->Height} : Point{566, 568};
   screen_.Surfaces.StretchItem(Surface::Reel, disk,
                                SunDiskRect(screen_.Surfaces.Size(Surface::Reel), size, i), 0);
@@ -27,7 +27,7 @@ void FeatureEffects::DropWildsFrame(int i, const WildDropRows& rows) {
   const GameSession& s = screen_.Session;
   reels_.InitReelsOnly(false);
   const ImageItem* wild = screen_.Images.Item(kWildcard);
-  for (int reel = 1; reel <= s.ReelCount && reel <= kMaxReels; ++reel) {
+  for (int reel = 1; reel <= s.Machine.ReelCount && reel <= kMaxReels; ++reel) {
     if (i <= rows[static_cast<std::size_t>(reel)]) {
       screen_.Surfaces.DrawItem(Surface::Reel, wild, kReelPitch * (reel - 1), i - kRowPitch, 0);
     }

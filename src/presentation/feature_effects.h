@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "engine/presenter.h"
+#include "engine/feature_presenter.h"
 #include "presentation/meters.h"
 #include "presentation/reel_view.h"
 #include "presentation/screen_context.h"

@@ -29,8 +29,8 @@ void GameScreen::PrepScreen() {
   LayoutInput in;
   in.ScreenWidth = context_.ScreenWidth;
   in.ScreenHeight = context_.ScreenHeight;
-  in.RunInWindow = context_.Session.RunInWindow;
-  in.ReelCount = context_.Session.ReelCount;
+  in.RunInWindow = context_.Session.Options.RunInWindow;
+  in.ReelCount = context_.Session.Machine.ReelCount;
   in.ButtonsFrameHeight = buttons != nullptr ? buttons->FrameH() : 0;
   context_.Layout = ComputeLayout(in);
   canvas.SetReelSurfaceSize(context_.Layout.ReelSurfaceWidth, context_.Layout.ReelSurfaceHeight);
@@ -46,7 +46,7 @@ void GameScreen::InitScreen(bool present) {
 void GameScreen::RestoreSurfaces() {
   meters_.DrawGameBackground();
   PrepScreen();
-  if (!context_.Session.GambleActive) InitScreen(true);
+  if (!context_.Session.Activity.GambleActive) InitScreen(true);
 }
 
 }  // namespace zolbrant

@@ -7,16 +7,17 @@
 
 namespace zolbrant {
 
-MeterTexts FormatMeters(const GameSession& session, double shown_win, bool in_money) {
-  const double bet = static_cast<double>(session.LinesPlayed) * session.BetPerLine;
+MeterTexts FormatMeters(const CreditMeters& meters, const BetSettings& bet_settings,
+                        const MachineConfig& machine, double shown_win, bool in_money) {
+  const double bet = static_cast<double>(bet_settings.LinesPlayed) * bet_settings.BetPerLine;
   if (!in_money) {
     return MeterTexts{
-        std::to_string(static_cast<long long>(session.LinesPlayed) * session.BetPerLine),
-        FormatValue("%-.0n", shown_win), FormatValue("%-.0n", std::fabs(session.Credits))};
+        std::to_string(static_cast<long long>(bet_settings.LinesPlayed) * bet_settings.BetPerLine),
+        FormatValue("%-.0n", shown_win), FormatValue("%-.0n", std::fabs(meters.Credits))};
   }
-  const double credit = session.Denomination.ToDouble();
+  const double credit = machine.Denomination.ToDouble();
   return MeterTexts{FormatValue("%-.2m", bet * credit), FormatValue("%-.2m", shown_win * credit),
-                    FormatValue("%-.2m", std::fabs(session.Credits) * credit)};
+                    FormatValue("%-.2m", std::fabs(meters.Credits) * credit)};
 }
 
 void Meters::DrawBackgroundPicture() {
@@ -30,7 +31,7 @@ void Meters::DrawBackgroundPicture() {
 }
 
 void Meters::DrawBar() {
-  DrawBarFrame(screen_.Session.AutoplayActive ? 5 : 0);
+  DrawBarFrame(screen_.Session.Activity.AutoplayActive ? 5 : 0);
 }
 
 void Meters::DrawBarFrame(int frame) {
@@ -48,10 +49,11 @@ void Meters::DrawGameBackground() {
 
 void Meters::DrawMeters(double shown_win, bool present) {
   GameSession& s = screen_.Session;
-  if (s.FlowerBonusRunning) return;
+  if (s.Activity.FlowerBonusRunning) return;
   DrawBackgroundPicture();
   DrawBar();
-  const MeterTexts texts = FormatMeters(s, shown_win, screen_.Settings.ShowWinsInDollars);
+  const MeterTexts texts =
+      FormatMeters(s.Meters, s.Bet, s.Machine, shown_win, screen_.Settings.ShowWinsInDollars);
   const int size = kMeterFontBase - 3;
   DrawPlainText(screen_.Surfaces, texts.Bet, "Verdana", kBetMeterX, kMeterY, size, true, false,
                 kWhite);

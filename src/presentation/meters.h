@@ -14,7 +14,8 @@ struct MeterTexts {
 
 // Total bet, the given win value and credits: whole credits with thousands separators, or
 // money amounts with two decimals when the meters show money.
-MeterTexts FormatMeters(const GameSession& session, double shown_win, bool in_money);
+MeterTexts FormatMeters(const CreditMeters& meters, const BetSettings& bet,
+                        const MachineConfig& machine, double shown_win, bool in_money);
 
 // The game screen's main surface: background, button bar and the meters over them.
 class Meters {

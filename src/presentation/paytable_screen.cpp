@@ -30,14 +30,15 @@ const std::array<PayAnchor, 12> kPayAnchors = {{
 
 std::string PayText(const GameSession& session, int symbol, int count) {
   const std::int64_t pay =
-      session.Paytable[static_cast<std::size_t>(symbol)][static_cast<std::size_t>(count)];
+      session.Pays.Paytable[static_cast<std::size_t>(symbol)][static_cast<std::size_t>(count)];
   if (pay <= 0) return {};
   // Exact money: pay x bet x the credit's value, in 1/10000 units. Line pays are multiples of
   // the bet per line and Scatters of the total bet, so each row says what the game pays.
   const std::int64_t bet = symbol == kScatter
-                               ? std::int64_t{session.BetPerLine} * session.LinesPlayed
-                               : std::int64_t{session.BetPerLine};
-  const Currency amount = Currency::FromRaw(std::llabs(pay * bet * session.Denomination.raw));
+                               ? std::int64_t{session.Bet.BetPerLine} * session.Bet.LinesPlayed
+                               : std::int64_t{session.Bet.BetPerLine};
+  const Currency amount =
+      Currency::FromRaw(std::llabs(pay * bet * session.Machine.Denomination.raw));
   return std::to_string(count) + "  " + FormatMoney(amount, 2);
 }
 
@@ -46,19 +47,19 @@ PaytableScreen::PaytableScreen(GameScreen& screen, GameCycle& cycle)
 
 void PaytableScreen::CollectWin() {
   GameSession& s = screen_.Context().Session;
-  if (s.CurrentWin > 0) {
-    s.Credits += s.CurrentWin;
-    s.SessionWinLoss += s.CurrentWin;
-    s.HistoryWinLoss += s.CurrentWin;
+  if (s.Meters.CurrentWin > 0) {
+    s.Meters.Credits += s.Meters.CurrentWin;
+    s.Counters.SessionWinLoss += s.Meters.CurrentWin;
+    s.Counters.HistoryWinLoss += s.Meters.CurrentWin;
     cycle_.services().SaveProfile();
   }
-  s.CurrentWin = 0;
-  s.DisplayedWin = 0;
+  s.Meters.CurrentWin = 0;
+  s.Meters.DisplayedWin = 0;
 }
 
 bool PaytableScreen::NewShowPayTable() {
   GameSession& s = screen_.Context().Session;
-  if (PaytableShown || s.SpinInProgress || cycle_.GameInProgress()) return false;
+  if (PaytableShown || s.Activity.SpinInProgress || cycle_.GameInProgress()) return false;
   cycle_.StopFlashTimer();
   PaytableShown = true;
   cycle_.sounds().StopMusicNew();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/presenter.h"
+#include "engine/reel_presenter.h"
 #include "presentation/screen_context.h"
 
 namespace zolbrant {

@@ -18,12 +18,12 @@ void DrawPayLine(ScreenContext& screen, int first, int last, int skip) {
   std::vector<Point> points;
   for (int line = std::max(first, 1); line <= std::min(last, kPaylineCount); ++line) {
     if (line == skip) continue;
-    const Payline& payline = s.Paylines[static_cast<std::size_t>(line)];
+    const Payline& payline = s.Pays.Paylines[static_cast<std::size_t>(line)];
     points.clear();
-    for (int reel = 1; reel <= s.ReelCount && reel <= kMaxReels; ++reel) {
+    for (int reel = 1; reel <= s.Machine.ReelCount && reel <= kMaxReels; ++reel) {
       const int cell = payline.Cells[static_cast<std::size_t>(reel)];
       if (cell <= 0) break;  // a line not built yet has no path
-      points.push_back(PaylinePoint(reel, (cell - 1) / s.ReelCount + 1));
+      points.push_back(PaylinePoint(reel, (cell - 1) / s.Machine.ReelCount + 1));
     }
     if (points.size() < 2) continue;
     screen.Surfaces.Polyline(Surface::Reel, kPaylineColours[static_cast<std::size_t>(line)],
@@ -43,12 +43,12 @@ WinDisplay::WinDisplay(ScreenContext& screen) : screen_(screen) {
 void WinDisplay::InitAlphaScreen() {
   const GameSession& s = screen_.Session;
   screen_.Surfaces.Fill(Surface::Reel, kBlack);
-  for (int row = 1; row <= s.RowCount; ++row) {
-    for (int reel = 1; reel <= s.ReelCount; ++reel) {
-      const int cell = (row - 1) * s.ReelCount + reel;
+  for (int row = 1; row <= s.Machine.RowCount; ++row) {
+    for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
+      const int cell = (row - 1) * s.Machine.ReelCount + reel;
       if (cell > kMaxCells) continue;
       const Point at = CellOrigin(reel, row);
-      screen_.Surfaces.AlphaItem(Surface::Reel, screen_.Images.Item(s.WindowSymbols[cell]),
+      screen_.Surfaces.AlphaItem(Surface::Reel, screen_.Images.Item(s.Reels.WindowSymbols[cell]),
                                  Rect{at.x, at.y, kSymbolWidth, kSymbolHeight}, 0, 145);
     }
   }
@@ -70,10 +70,10 @@ void WinDisplay::Reset() {
 void WinDisplay::FlashTimerTick() {
   const GameSession& s = screen_.Session;
   tag_ = (tag_ + 1) % 16;
-  if (tag_ == 0 && !s.ScatterOnlyWin) {
+  if (tag_ == 0 && !s.Feature.ScatterOnlyWin) {
     for (int step = 0, line = shown_line_; step < kPaylineCount; ++step) {
       line = line % kPaylineCount + 1;
-      if (s.Paylines[static_cast<std::size_t>(line)].Won) {
+      if (s.Pays.Paylines[static_cast<std::size_t>(line)].Won) {
         shown_line_ = line;
         break;
       }
@@ -89,8 +89,9 @@ void WinDisplay::FlashDrawReel(int line) {
   if (++wild_frame_ > wild_last_frame_) wild_frame_ = 1;
   const bool odd_tick = flash_tick_ % 2 == 1;
 
-  const Payline* payline =
-      line >= 1 && line <= kPaylineCount ? &s.Paylines[static_cast<std::size_t>(line)] : nullptr;
+  const Payline* payline = line >= 1 && line <= kPaylineCount
+                               ? &s.Pays.Paylines[static_cast<std::size_t>(line)]
+                               : nullptr;
   const ImageItem* flash_picture =
       flash_phase_ ? screen_.Images.Item(payline != nullptr ? payline->WinSymbol : 0)
                    : screen_.Images.Item(kFlasher);
@@ -101,16 +102,16 @@ void WinDisplay::FlashDrawReel(int line) {
     }
     return false;
   };
-  const bool scatters_animate =
-      s.ScatterWinActive && s.ScattersPay && s.ScatterCount >= s.ReelCount - 3;
+  const bool scatters_animate = s.Feature.ScatterWinActive && s.Machine.ScattersPay &&
+                                s.Feature.ScatterCount >= s.Machine.ReelCount - 3;
   const ImageItem* scatter = screen_.Images.Item(kScatter);
-  const ImageItem* wild = screen_.Images.Item(s.WildSymbol);
+  const ImageItem* wild = screen_.Images.Item(s.Machine.WildSymbol);
 
-  for (int row = 1; row <= s.RowCount; ++row) {
-    for (int reel = 1; reel <= s.ReelCount; ++reel) {
-      const int cell = (row - 1) * s.ReelCount + reel;
+  for (int row = 1; row <= s.Machine.RowCount; ++row) {
+    for (int reel = 1; reel <= s.Machine.ReelCount; ++reel) {
+      const int cell = (row - 1) * s.Machine.ReelCount + reel;
       if (cell > kMaxCells) continue;
-      const int symbol = s.WindowSymbols[static_cast<std::size_t>(cell)];
+      const int symbol = s.Reels.WindowSymbols[static_cast<std::size_t>(cell)];
       const Point at = CellOrigin(reel, row);
       if (scatters_animate && symbol == kScatter) {
         screen_.Surfaces.DrawItem(Surface::Reel, scatter, at.x, at.y, scatter_frame_);
@@ -119,10 +120,10 @@ void WinDisplay::FlashDrawReel(int line) {
         if (odd_tick && symbol != kScatter) {
           screen_.Surfaces.DrawItem(Surface::Reel, flash_picture, at.x, at.y, 0);
         }
-        if (symbol == s.WildSymbol) {
+        if (symbol == s.Machine.WildSymbol) {
           screen_.Surfaces.DrawItem(Surface::Reel, wild, at.x, at.y, wild_frame_);
         }
-      } else if (symbol == s.WildSymbol) {
+      } else if (symbol == s.Machine.WildSymbol) {
         screen_.Surfaces.DrawItem(Surface::Reel, wild, at.x, at.y, 0);
       }
     }

@@ -19,11 +19,11 @@ bool MoneyLedger::Same(double a, double b) {
 }
 
 double MoneyLedger::Money() const {
-  return session_.Credits + session_.BankBalance + session_.CurrentWin;
+  return session_.Meters.Credits + session_.Meters.BankBalance + session_.Meters.CurrentWin;
 }
 
 std::int64_t MoneyLedger::FreeGamesPending() const {
-  return std::int64_t{session_.FreeGamesRemaining} + session_.SuspendedFreeGames;
+  return std::int64_t{session_.Feature.FreeGamesRemaining} + session_.Feature.SuspendedFreeGames;
 }
 
 void MoneyLedger::Break(const std::string& rule) {
@@ -41,7 +41,7 @@ void MoneyLedger::PaidGameStarting() {
   in_game_ = true;
   bet_this_game_ = false;
   money_at_game_start_ = Money();
-  win_baseline_ = session_.CurrentWin;
+  win_baseline_ = session_.Meters.CurrentWin;
   if (!Same(money_at_game_start_, money_after_last_game_)) {
     Break("money changed between games by " +
           Amount(money_at_game_start_ - money_after_last_game_));
@@ -49,7 +49,7 @@ void MoneyLedger::PaidGameStarting() {
 }
 
 void MoneyLedger::BetTaken(double bet) {
-  const double on_meters = static_cast<double>(session_.LinesPlayed) * session_.BetPerLine;
+  const double on_meters = static_cast<double>(session_.Bet.LinesPlayed) * session_.Bet.BetPerLine;
   if (!in_game_) Break("a bet of " + Amount(bet) + " was taken outside a game");
   if (bet_this_game_) Break("a second bet was taken in one game");
   if (!Same(bet, on_meters)) {
@@ -63,13 +63,13 @@ void MoneyLedger::BetTaken(double bet) {
   bet_this_game_ = true;
   ++paid_games_;
   total_bet_ += bet;
-  win_baseline_ = session_.CurrentWin;
+  win_baseline_ = session_.Meters.CurrentWin;
   money_at_game_start_ -= bet;
 }
 
 void MoneyLedger::PaidGameEnded() {
   in_game_ = false;
-  const double won = session_.CurrentWin - win_baseline_;
+  const double won = session_.Meters.CurrentWin - win_baseline_;
   if (won < -0.005) Break("the win on the meter fell by " + Amount(-won) + " during a game");
   total_won_ += won;
   if (!Same(Money(), money_at_game_start_ + won)) {
@@ -89,9 +89,9 @@ void MoneyLedger::FreeGamePlayed() {
 
 void MoneyLedger::WinGambled(GambleKind kind, double stake, double result) {
   ++(kind == GambleKind::Card ? card_gambles_ : roulette_spins_);
-  if (!Same(session_.CurrentWin, result)) {
+  if (!Same(session_.Meters.CurrentWin, result)) {
     Break("a gamble reported a win of " + Amount(result) + " but the meter holds " +
-          Amount(session_.CurrentWin));
+          Amount(session_.Meters.CurrentWin));
   }
   const double change = result - stake;
   total_gambled_ += change;

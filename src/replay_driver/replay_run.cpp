@@ -43,8 +43,8 @@ bool ReadScript(const std::string& path, std::vector<ReplayStep>& steps, std::st
 bool ProgramIdle(GameProgram& program) {
   const GameSession& s = program.Session();
   return !program.Bar().Pressing() && !program.Cycle().GameInProgress() &&
-         !program.Cycle().CountingUp() && !program.Cycle().ReelsMoving() && !s.AutoplayActive &&
-         !s.InFeature;
+         !program.Cycle().CountingUp() && !program.Cycle().ReelsMoving() &&
+         !s.Activity.AutoplayActive && !s.Activity.InFeature;
 }
 
 }  // namespace
@@ -159,9 +159,9 @@ ReplayResult RunReplay(const ReplayOptions& options, const std::string& shipped)
   const GameSession& s = program.Session();
   ReplaySummary& summary = result.Summary;
   summary.Games = ledger.Games();
-  summary.Credits = s.Credits;
-  summary.Bank = s.BankBalance;
-  summary.CurrentWin = s.CurrentWin;
+  summary.Credits = s.Meters.Credits;
+  summary.Bank = s.Meters.BankBalance;
+  summary.CurrentWin = s.Meters.CurrentWin;
   summary.TotalBet = ledger.TotalBet();
   summary.TotalWon = ledger.TotalWon();
   summary.FreeGamesAwarded = ledger.FreeGamesAwardedCount();

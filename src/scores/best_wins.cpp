@@ -19,32 +19,32 @@ std::string WinText(double win) {
 
 BestWinOutcome CheckHighScores(GameSession& s, THighScores& scores) {
   BestWinOutcome result;
-  const double win = s.CurrentWin;
+  const double win = s.Meters.CurrentWin;
   scores.AddScore(win);
-  if (!s.InFeature) {
-    if (win > s.BestGameWin) {
-      s.BestGameWin = win;
-      s.BestGameWinBet = s.BetPerLine;
-      s.BestGameWinCheck = scores.CheckText(win);
-      s.BestGameWinToken = scores.Token;
-      s.BestGameWinTokenText = scores.TokenText.substr(0, kBestWinTokenTextMax);
-      if (s.BestGameWin > s.BestFeatureWin) {
+  if (!s.Activity.InFeature) {
+    if (win > s.Best.BestGameWin) {
+      s.Best.BestGameWin = win;
+      s.Best.BestGameWinBet = s.Bet.BetPerLine;
+      s.Best.BestGameWinCheck = scores.CheckText(win);
+      s.Best.BestGameWinToken = scores.Token;
+      s.Best.BestGameWinTokenText = scores.TokenText.substr(0, kBestWinTokenTextMax);
+      if (s.Best.BestGameWin > s.Best.BestFeatureWin) {
         result.NewBest = true;
-        if (s.AutoCutoffOn == 1 && s.AutoplayCutoff > 50000 && win > 500000) {
-          s.AutoplayCutoff = s.BestFeatureWin;
+        if (s.Options.AutoCutoffOn == 1 && s.Options.AutoplayCutoff > 50000 && win > 500000) {
+          s.Options.AutoplayCutoff = s.Best.BestFeatureWin;
           result.CutoffChanged = true;
         }
       }
     }
-  } else if (win > s.BestFeatureWin && win > s.BestGameWin) {
-    s.BestFeatureWin = win;
-    s.BestFeatureWinBet = s.BetPerLine;
-    s.BestFeatureWinCheck = scores.CheckText(win);
-    s.BestFeatureWinToken = scores.Token;
-    s.BestFeatureWinTokenText = scores.TokenText.substr(0, kBestWinTokenTextMax);
+  } else if (win > s.Best.BestFeatureWin && win > s.Best.BestGameWin) {
+    s.Best.BestFeatureWin = win;
+    s.Best.BestFeatureWinBet = s.Bet.BetPerLine;
+    s.Best.BestFeatureWinCheck = scores.CheckText(win);
+    s.Best.BestFeatureWinToken = scores.Token;
+    s.Best.BestFeatureWinTokenText = scores.TokenText.substr(0, kBestWinTokenTextMax);
     result.NewBest = true;
-    if (s.AutoCutoffOn == 1 && s.AutoplayCutoff > 0) {
-      s.AutoplayCutoff = s.BestFeatureWin;
+    if (s.Options.AutoCutoffOn == 1 && s.Options.AutoplayCutoff > 0) {
+      s.Options.AutoplayCutoff = s.Best.BestFeatureWin;
       result.CutoffChanged = true;
     }
   }

@@ -77,7 +77,7 @@ void THighScores::SaveToken() {
 }
 
 void THighScores::AddScore(double win) {
-  if (session_.InFeature) return;
+  if (session_.Activity.InFeature) return;
   for (std::size_t i = 1; i <= kTopTenCount; ++i) {
     if (Entries[i].Win < win) {
       std::copy_backward(Entries.begin() + static_cast<std::ptrdiff_t>(i), Entries.end() - 1,
@@ -91,17 +91,17 @@ void THighScores::AddScore(double win) {
 
 void THighScores::ResetOldRecords() {
   GameSession& s = session_;
-  if (s.BestFeatureWinToken < Token) {
-    s.BestFeatureWin = 0;
-    s.BestFeatureWinToken = 0;
-    s.BestFeatureWinTokenText.clear();
-    s.BestFeatureWinNote.clear();
+  if (s.Best.BestFeatureWinToken < Token) {
+    s.Best.BestFeatureWin = 0;
+    s.Best.BestFeatureWinToken = 0;
+    s.Best.BestFeatureWinTokenText.clear();
+    s.Best.BestFeatureWinNote.clear();
   }
-  if (s.BestGameWinToken < Token) {
-    s.BestGameWin = 0;
-    s.BestGameWinToken = 0;
-    s.BestGameWinTokenText.clear();
-    s.BestGameWinNote.clear();
+  if (s.Best.BestGameWinToken < Token) {
+    s.Best.BestGameWin = 0;
+    s.Best.BestGameWinToken = 0;
+    s.Best.BestGameWinTokenText.clear();
+    s.Best.BestGameWinNote.clear();
   }
   services_.save_profile();
 }
@@ -133,7 +133,7 @@ std::string THighScores::CheckText(double win) {
 }
 
 bool THighScores::IsMarked(std::size_t n) const {
-  const double marker = std::max(session_.BestGameWin, session_.BestFeatureWin);
+  const double marker = std::max(session_.Best.BestGameWin, session_.Best.BestFeatureWin);
   return n >= 1 && n <= kTopTenCount && marker > 0 && Entries[n].Win == marker;
 }
 

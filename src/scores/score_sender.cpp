@@ -39,7 +39,7 @@ void ScoreSender::Send() {
     Inform(std::string(kStillSendingMessage));
     return;
   }
-  if (session_.SpinInProgress || session_.InFeature) {
+  if (session_.Activity.SpinInProgress || session_.Activity.InFeature) {
     Inform(std::string(kWaitForGameMessage));
     return;
   }
@@ -47,7 +47,7 @@ void ScoreSender::Send() {
   hooks_.SendingStarted();
   hooks_.EnableSendControls(false);
 
-  const ChosenRecord record = ChooseRecord(session_);
+  const ChosenRecord record = ChooseRecord(session_.Best);
   if (!HasPositiveScore(record)) {
     Inform(std::string(kNoScoreMessage));
     Finish();
@@ -61,7 +61,7 @@ void ScoreSender::Send() {
   identity.AccountCode = account_.AccountCode().value_or("");
   identity.InstallationNumber = account_.InstallationNumber();
 
-  if (session_.GreetingsOn) hooks_.PlayWave("Transmitting");
+  if (session_.Options.GreetingsOn) hooks_.PlayWave("Transmitting");
   const RankingConfig& config = scores_.Ranking();
   const HttpRequest request =
       SubmissionRequest(BuildSubmissionFields(session_, record, identity, config, digest_), config);
@@ -84,7 +84,7 @@ void ScoreSender::Answered(const HttpReply& reply) {
     return;
   }
   if (reply.Status >= 200 && reply.Status < 300) {
-    if (session_.GreetingsOn) Speak(reply.Body);
+    if (session_.Options.GreetingsOn) Speak(reply.Body);
     scores_.ProcessReply(reply.Body);
     hooks_.ScoreAnswered();
     return;

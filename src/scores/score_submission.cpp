@@ -34,13 +34,13 @@ bool IsLocalHost(std::string_view host) {
 
 }  // namespace
 
-ChosenRecord ChooseRecord(const GameSession& s) {
+ChosenRecord ChooseRecord(const BestScores& best) {
   ChosenRecord record;
-  record.Feature = s.BestFeatureWin > s.BestGameWin;
-  record.Win = record.Feature ? s.BestFeatureWin : s.BestGameWin;
-  record.Bet = record.Feature ? s.BestFeatureWinBet : s.BestGameWinBet;
-  record.Token = record.Feature ? s.BestFeatureWinToken : s.BestGameWinToken;
-  record.Check = record.Feature ? s.BestFeatureWinCheck : s.BestGameWinCheck;
+  record.Feature = best.BestFeatureWin > best.BestGameWin;
+  record.Win = record.Feature ? best.BestFeatureWin : best.BestGameWin;
+  record.Bet = record.Feature ? best.BestFeatureWinBet : best.BestGameWinBet;
+  record.Token = record.Feature ? best.BestFeatureWinToken : best.BestGameWinToken;
+  record.Check = record.Feature ? best.BestFeatureWinCheck : best.BestGameWinCheck;
   record.ScoreText = RoundedText(record.Win);
   return record;
 }
@@ -67,11 +67,11 @@ SubmissionFields BuildSubmissionFields(const GameSession& s, const ChosenRecord&
       {"GRC", identity.AccountCode},
       {"S", record.ScoreText},
       {"GT", std::string(kGameCode)},
-      {"RC", std::to_string(s.ReelCount)},
+      {"RC", std::to_string(s.Machine.ReelCount)},
       {"GV", kProgramVersionText},
       {"SC", ScoreCheck(digest, identity.AccountCode, record.ScoreText, config)},
       {"BET", std::to_string(bet)},
-      {"GP", std::to_string(s.GamesPlayed)},
+      {"GP", std::to_string(s.Counters.GamesPlayed)},
       {"H", identity.MachineId},
       {"TV", std::to_string(record.Token)},
       {"GC", std::string(kFormatCode)},

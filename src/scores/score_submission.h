@@ -36,7 +36,7 @@ struct ChosenRecord {
   std::int32_t Token = 0;
   std::string Check;  // the check text stored with the win
 };
-ChosenRecord ChooseRecord(const GameSession& session);
+ChosenRecord ChooseRecord(const BestScores& best);
 
 // True when the rounded score is above zero.
 bool HasPositiveScore(const ChosenRecord& record);

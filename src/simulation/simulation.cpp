@@ -13,27 +13,27 @@ namespace zolbrant {
 namespace {
 
 void SetUpMachine(GameSession& s, const SimulationConfig& config) {
-  s.GameType = kZolbrantGameType;
-  s.WildSymbol = kWildcard;
+  s.Machine.GameType = kZolbrantGameType;
+  s.Machine.WildSymbol = kWildcard;
   s.Rng.Seed(config.Seed);
   StripGenerator().RandomizeAllReels(s);
-  ActivateAllPaylines(s);
+  ActivateAllPaylines(s.Pays);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    s.ReelStates[reel].SpinLength = 0;
-    s.ReelStates[reel].Position = s.RandInt(kStripLength);
-    s.ReelStates[reel].Spinning = true;
+    s.Reels.ReelStates[reel].SpinLength = 0;
+    s.Reels.ReelStates[reel].Position = s.RandInt(kStripLength);
+    s.Reels.ReelStates[reel].Spinning = true;
   }
-  EnterPayLines(s);
-  SetReelContents(s);
-  s.ReelStepPixels = 18;
-  s.BetPerLine = config.BetPerLine;
-  s.UltrafastMode = config.Ultrafast;
-  s.FeatureDisallowed = config.DisallowFeatures;
-  s.WinCounterOn = false;
-  s.SoundsOn = false;
-  s.MusicOn = false;
-  s.FeatureMusicOn = false;
-  s.ScatterSoundOn = false;
+  EnterPayLines(s.Pays, s.Machine);
+  SetReelContents(s.Reels, s.Machine);
+  s.Machine.ReelStepPixels = 18;
+  s.Bet.BetPerLine = config.BetPerLine;
+  s.Options.UltrafastMode = config.Ultrafast;
+  s.Activity.FeatureDisallowed = config.DisallowFeatures;
+  s.Options.WinCounterOn = false;
+  s.Options.SoundsOn = false;
+  s.Options.MusicOn = false;
+  s.Options.FeatureMusicOn = false;
+  s.Options.ScatterSoundOn = false;
 }
 
 std::size_t WinBand(double win_in_bets) {
@@ -45,13 +45,13 @@ std::size_t WinBand(double win_in_bets) {
 }  // namespace
 
 void SimulationServices::FreeGamesStarting() {
-  if (!in_feature_) win_before_feature_ = session_.CurrentWin;
+  if (!in_feature_) win_before_feature_ = session_.Meters.CurrentWin;
   in_feature_ = true;
   ++features_;
 }
 
 double SimulationServices::TakeBaseWin() {
-  const double base = in_feature_ ? win_before_feature_ : session_.CurrentWin;
+  const double base = in_feature_ ? win_before_feature_ : session_.Meters.CurrentWin;
   in_feature_ = false;
   return base;
 }
@@ -88,8 +88,8 @@ SimulationTally RunSimulation(const SimulationConfig& config, std::atomic<std::i
   const std::uint64_t draws_at_start = machine.Draws();
   for (std::int64_t game = 0; game < config.Games; ++game) {
     machine.cycle->Prestartgame();
-    const double bet = static_cast<double>(session.LinesPlayed) * session.BetPerLine;
-    const double win = session.CurrentWin;
+    const double bet = static_cast<double>(session.Bet.LinesPlayed) * session.Bet.BetPerLine;
+    const double win = session.Meters.CurrentWin;
     const double base = services.TakeBaseWin();
     tally.TotalBet += bet;
     tally.TotalWin += win;

@@ -42,33 +42,33 @@ std::optional<double> ParseAmount(std::string_view text) {
   return value == 0 ? 0.0 : value;  // no "-0"
 }
 
-BankOutcome BorrowCredits(GameSession& session, std::string_view text) {
+BankOutcome BorrowCredits(CreditMeters& meters, std::string_view text) {
   const std::optional<double> amount = ParseAmount(text);
   if (!amount) return {.Message = kNotANumberMessage};
   if (*amount < 0) return {.Message = kNegativeAmountMessage};
   if (*amount > kLargestLoan) return {.Message = kBorrowTooMuchMessage};
-  session.Credits += *amount;
-  session.BankBalance -= *amount;
+  meters.Credits += *amount;
+  meters.BankBalance -= *amount;
   return {.Moved = true, .PlayCash = true};
 }
 
-BankOutcome BankCredits(GameSession& session, std::string_view text) {
+BankOutcome BankCredits(CreditMeters& meters, std::string_view text) {
   const std::optional<double> amount = ParseAmount(text);
   if (!amount) return {.Message = kNotANumberMessage};
   if (*amount < 0) return {.Message = kNegativeAmountMessage};
-  if (*amount > session.Credits) return {.Message = kBankTooMuchMessage};
-  session.Credits -= *amount;
-  session.BankBalance += *amount;
+  if (*amount > meters.Credits) return {.Message = kBankTooMuchMessage};
+  meters.Credits -= *amount;
+  meters.BankBalance += *amount;
   return {.Moved = true};
 }
 
-std::string BankPrefill(const GameSession& session) {
-  const double suggested = std::max(std::floor(session.Credits - kBankPrefillKeep), 0.0);
+std::string BankPrefill(const CreditMeters& meters) {
+  const double suggested = std::max(std::floor(meters.Credits - kBankPrefillKeep), 0.0);
   return FormatFixed(suggested, 0);
 }
 
-void ResetBank(GameSession& session) {
-  session.BankBalance = 0;
+void ResetBank(CreditMeters& meters) {
+  meters.BankBalance = 0;
 }
 
 std::string CutUtf8(std::string_view text, std::size_t max) {
@@ -79,32 +79,33 @@ std::string CutUtf8(std::string_view text, std::size_t max) {
   return std::string(text.substr(0, end));
 }
 
-NameOutcome ChangePlayerName(GameSession& session, std::string& player_name_long,
-                             std::string_view text) {
+NameOutcome ChangePlayerName(CreditMeters& meters, ProfileState& profile,
+                             std::string& player_name_long, std::string_view text) {
   const std::string upper = Upper(text);
   constexpr std::array<std::string_view, 3> kBanned = {"FUCK", "CUNT", "SHIT"};
   for (std::string_view word : kBanned) {
     if (upper.find(word) != std::string::npos) {
-      session.Credits -= kObscenityFine;
+      meters.Credits -= kObscenityFine;
       return {.Fined = true};
     }
   }
-  session.PlayerName = CutUtf8(text, kPlayerNameMax);
+  profile.PlayerName = CutUtf8(text, kPlayerNameMax);
   player_name_long = CutUtf8(text, 30);
   return {.Changed = true};
 }
 
-std::optional<std::string> ChangeAutoplayCutoff(GameSession& session, std::string_view text,
+std::optional<std::string> ChangeAutoplayCutoff(PlayerOptions& options,
+                                                const MachineConfig& machine, std::string_view text,
                                                 bool in_money) {
   const std::optional<double> amount = ParseAmount(text);
   if (!amount) return std::string(kNotANumberCutoffMessage);
   if (*amount < 0) return std::string(kNegativeAmountMessage);
   if (in_money) {
-    const double denomination = session.Denomination.ToDouble();
+    const double denomination = machine.Denomination.ToDouble();
     if (denomination <= 0) return std::string(kNotANumberCutoffMessage);
-    session.AutoplayCutoff = *amount / denomination;
+    options.AutoplayCutoff = *amount / denomination;
   } else {
-    session.AutoplayCutoff = *amount;
+    options.AutoplayCutoff = *amount;
   }
   return std::nullopt;
 }

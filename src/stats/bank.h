@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/session.h"
+#include "engine/credit_meters.h"
+#include "engine/machine_config.h"
+#include "engine/player_options.h"
+#include "engine/profile_state.h"
 
 namespace zolbrant {
 
@@ -50,12 +53,12 @@ struct BankOutcome {
 };
 
 // Credits from the bank to the meter. Refused: not a number, below 0, above kLargestLoan.
-BankOutcome BorrowCredits(GameSession& session, std::string_view text);
+BankOutcome BorrowCredits(CreditMeters& meters, std::string_view text);
 // Credits from the meter to the bank. Refused: not a number, below 0, more than the meter holds.
-BankOutcome BankCredits(GameSession& session, std::string_view text);
+BankOutcome BankCredits(CreditMeters& meters, std::string_view text);
 // What the bank box suggests: everything on the meter above 10,000 credits, never below 0.
-std::string BankPrefill(const GameSession& session);
-void ResetBank(GameSession& session);
+std::string BankPrefill(const CreditMeters& meters);
+void ResetBank(CreditMeters& meters);
 
 // A new player name: one containing a banned word is fined and refused (the meter may go
 // below 0); any other becomes PlayerName (20 characters) and player_name_long (30).
@@ -63,11 +66,12 @@ struct NameOutcome {
   bool Changed = false;
   bool Fined = false;
 };
-NameOutcome ChangePlayerName(GameSession& session, std::string& player_name_long,
-                             std::string_view text);
+NameOutcome ChangePlayerName(CreditMeters& meters, ProfileState& profile,
+                             std::string& player_name_long, std::string_view text);
 
 // The autoplay shutoff typed in credits, or in money when in_money is set.
-std::optional<std::string> ChangeAutoplayCutoff(GameSession& session, std::string_view text,
+std::optional<std::string> ChangeAutoplayCutoff(PlayerOptions& options,
+                                                const MachineConfig& machine, std::string_view text,
                                                 bool in_money);
 
 // Cuts text to at most max bytes without splitting a UTF-8 character.

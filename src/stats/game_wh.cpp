@@ -49,7 +49,7 @@ void TGameWH::SaveHistory() {
 }
 
 void TGameWH::AddSpin(double percent) {
-  if (session_.InFeature) return;
+  if (session_.Activity.InFeature) return;
   for (HistorySeries* series : {&history_.SpinReturn, &history_.FeatureMarks})
     std::copy_backward(series->begin() + 1, series->end() - 1, series->end());
   history_.SpinReturn[1] = percent;

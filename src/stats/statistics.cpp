@@ -19,39 +19,44 @@ std::string Return(double turnover, double win_loss) {
 void ShowStatistics(const GameSession& s, const StatisticsSources& sources,
                     StatisticsTexts& texts) {
   texts.WindowCaption =
-      "Game options and statistics: " + s.GameName + "   " + std::string(kFormatCode);
+      "Game options and statistics: " + s.Machine.GameName + "   " + std::string(kFormatCode);
   texts.RunningHours = FormatValue("%-.3f", sources.HoursRunning);
-  if (s.GameType == 17 || s.GameType == 176000) {
+  if (s.Machine.GameType == 17 || s.Machine.GameType == 176000) {
     texts.LevelVisible = true;
-    texts.Level = "Level: " + std::to_string(s.FeatureLevel);
+    texts.Level = "Level: " + std::to_string(s.Profile.FeatureLevel);
   }
-  texts.LastFeature = std::to_string(std::int64_t{s.GamesPlayed} - s.GamesAtLastFeature);
-  texts.DoubleUpsWon = FormatValue("%-.0n", s.DoubleUpsWon);
-  texts.DoubleUpsLost = FormatValue("%-.0n", s.DoubleUpsLost);
+  texts.LastFeature =
+      std::to_string(std::int64_t{s.Counters.GamesPlayed} - s.Counters.GamesAtLastFeature);
+  texts.DoubleUpsWon = FormatValue("%-.0n", s.Profile.DoubleUpsWon);
+  texts.DoubleUpsLost = FormatValue("%-.0n", s.Profile.DoubleUpsLost);
   texts.PlayerName = sources.PlayerNameLong;
   texts.LargestWinHint = std::to_string(sources.Token);
-  texts.GamesPlayed = FormatValue("%-.0n", s.GamesPlayed);
-  if (s.FeaturesAwarded != 0) {
-    texts.Features = std::to_string(s.FeaturesAwarded) + " (Av. " +
-                     std::to_string(std::int64_t{s.GamesPlayed} / s.FeaturesAwarded) + " spins)";
+  texts.GamesPlayed = FormatValue("%-.0n", s.Counters.GamesPlayed);
+  if (s.Counters.FeaturesAwarded != 0) {
+    texts.Features =
+        std::to_string(s.Counters.FeaturesAwarded) + " (Av. " +
+        std::to_string(std::int64_t{s.Counters.GamesPlayed} / s.Counters.FeaturesAwarded) +
+        " spins)";
   }
-  if (s.HistoryTurnover != 0) texts.HistoricalReturn = Return(s.HistoryTurnover, s.HistoryWinLoss);
-  if (s.SessionTurnover != 0) texts.SessionReturn = Return(s.SessionTurnover, s.SessionWinLoss);
+  if (s.Counters.HistoryTurnover != 0)
+    texts.HistoricalReturn = Return(s.Counters.HistoryTurnover, s.Counters.HistoryWinLoss);
+  if (s.Counters.SessionTurnover != 0)
+    texts.SessionReturn = Return(s.Counters.SessionTurnover, s.Counters.SessionWinLoss);
 
   const auto amount = [&](double credits) {
     if (!sources.ShowWinsInDollars) return FormatValue("%-.0n", credits);
-    const Currency money = Currency::FromDouble(credits * s.Denomination.ToDouble());
+    const Currency money = Currency::FromDouble(credits * s.Machine.Denomination.ToDouble());
     return FormatValue("%2m", money.ToDouble());
   };
   texts.AmountsCaption =
       sources.ShowWinsInDollars ? "Game Statistics: In Dollars" : "Game Statistics: In Credits";
-  texts.LargestWin = amount(s.BestGameWin);
-  texts.BankBalance = amount(s.BankBalance);
-  texts.MachineCredits = amount(s.Credits);
-  texts.SessionSpending = amount(s.SessionTurnover);
-  texts.SessionWin = amount(s.SessionWinLoss);
-  texts.HistoricalWin = amount(s.HistoryWinLoss);
-  texts.AutoplayShutoff = amount(s.AutoplayCutoff);
+  texts.LargestWin = amount(s.Best.BestGameWin);
+  texts.BankBalance = amount(s.Meters.BankBalance);
+  texts.MachineCredits = amount(s.Meters.Credits);
+  texts.SessionSpending = amount(s.Counters.SessionTurnover);
+  texts.SessionWin = amount(s.Counters.SessionWinLoss);
+  texts.HistoricalWin = amount(s.Counters.HistoryWinLoss);
+  texts.AutoplayShutoff = amount(s.Options.AutoplayCutoff);
 }
 
 }  // namespace zolbrant

@@ -23,15 +23,15 @@ struct BonusInTheLastFreeGame : CycleFixture {
   std::array<ReelStrip, kMaxReels + 1> flower_strips{};
 
   BonusInTheLastFreeGame() {
-    session.Credits = 10000;
-    session.BetPerLine = 10;
+    session.Meters.Credits = 10000;
+    session.Bet.BetPerLine = 10;
     Window flowers = kLosingWindow;
     for (int cell = 0; cell < 4; ++cell) flowers[cell] = kFlower;
     windows = {WithScatters(3)};
     for (int game = 1; game < 20; ++game) windows.push_back(kLosingWindow);
     windows.push_back(flowers);
     host.PostWhen([this] { return !LabelsEndingWith(" Ruzivarodozi Feature Complete.").empty(); },
-                  [this] { flower_strips = session.ReelStrips; });
+                  [this] { flower_strips = session.Reels.ReelStrips; });
     cycle->Prestartgame();
     const HeldFlowerCells& cells = cycle->bonus().HeldFlowers();
     held = static_cast<int>(std::count(cells.begin(), cells.end(), kFlower));
@@ -50,7 +50,7 @@ TEST(FlowerGames, RespinsPayAtTheFreeGamesMultiplierAndTheFlowerGamesAtThree) {
   expected.insert(expected.end(), f.held, " x 3 ");
   expected.push_back(" x 2 ");  // back in the free games
   EXPECT_EQ(f.screen.MultiplierTexts, expected);
-  EXPECT_EQ(f.session.WinMultiplier, 1);
+  EXPECT_EQ(f.session.Bet.WinMultiplier, 1);
 }
 
 TEST(FlowerGames, EachFlowerGameGivesEveryReelOneWildFromTheFirstEntry) {

@@ -28,8 +28,8 @@ int CountOf(const std::vector<std::string>& labels, const std::string& text) {
 
 struct FeatureRun : CycleFixture {
   FeatureRun() {
-    session.Credits = 10000;
-    session.BetPerLine = 10;
+    session.Meters.Credits = 10000;
+    session.Bet.BetPerLine = 10;
   }
 };
 
@@ -38,8 +38,8 @@ TEST(FreeGames, ThreeScattersPayThenTwentyGamesAtDoublePaysCountingDownFrom19) {
   f.windows = {WithScatters(3)};
   f.cycle->Prestartgame();
 
-  EXPECT_EQ(f.session.CurrentWin, 5 * 200);  // the scatter pay; the free games lost
-  EXPECT_EQ(f.session.DisplayedWin, f.session.CurrentWin);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 5 * 200);  // the scatter pay; the free games lost
+  EXPECT_EQ(f.session.Meters.DisplayedWin, f.session.Meters.CurrentWin);
   EXPECT_EQ(f.layouts, 1 + 20);
   const auto remaining = f.LabelsEndingWith(" Free Games Remaining.");
   ASSERT_EQ(remaining.size(), 20u);
@@ -51,13 +51,13 @@ TEST(FreeGames, ThreeScattersPayThenTwentyGamesAtDoublePaysCountingDownFrom19) {
   EXPECT_EQ(f.screen.FeatureLabels[f.screen.FeatureLabels.size() - 2], " Feature Complete. ");
   EXPECT_EQ(f.screen.FeatureLabels.back(), " Ridaruvivir Feature Complete.");
 
-  EXPECT_EQ(f.session.WinMultiplier, 1);
-  EXPECT_FALSE(f.session.InFeature);
+  EXPECT_EQ(f.session.Bet.WinMultiplier, 1);
+  EXPECT_FALSE(f.session.Activity.InFeature);
   EXPECT_FALSE(f.screen.MultiplierShown);
-  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
-  EXPECT_EQ(f.session.FeaturesAwarded, 1);
-  EXPECT_EQ(f.session.GamesAtLastFeature, 1);
-  EXPECT_EQ(f.session.GamesPlayed, 1);  // free games are not paid games
+  EXPECT_EQ(f.session.Feature.FreeGamesRemaining, 0);
+  EXPECT_EQ(f.session.Counters.FeaturesAwarded, 1);
+  EXPECT_EQ(f.session.Counters.GamesAtLastFeature, 1);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);  // free games are not paid games
 }
 
 // A restart goes on from the last save: each save must hold exactly the free games still to
@@ -67,9 +67,9 @@ TEST(FreeGames, EverySaveHoldsTheGamesStillToComeWithTheirWin) {
   f.windows = {WithScatters(3)};
   int checked = 0;
   f.services.OnSave = [&] {
-    if (!f.session.InFeature) return;
+    if (!f.session.Activity.InFeature) return;
     const int played = f.layouts - 1;  // the paid game laid out the first strips
-    EXPECT_EQ(f.session.FreeGamesRemaining + played, 20) << "after free game " << played;
+    EXPECT_EQ(f.session.Feature.FreeGamesRemaining + played, 20) << "after free game " << played;
     ++checked;
   };
   f.cycle->Prestartgame();
@@ -78,40 +78,42 @@ TEST(FreeGames, EverySaveHoldsTheGamesStillToComeWithTheirWin) {
 
 TEST(FreeGames, KeptFreeGamesArePlayedOnTheNextSpinWithoutABet) {
   FeatureRun f;
-  f.session.FreeGamesRemaining = 5;  // as a restart after a quit mid-feature finds them
-  f.session.WinMultiplier = 2;
-  f.session.CurrentWin = 300;
+  f.session.Feature.FreeGamesRemaining = 5;  // as a restart after a quit mid-feature finds them
+  f.session.Bet.WinMultiplier = 2;
+  f.session.Meters.CurrentWin = 300;
   f.cycle->Prestartgame();
   EXPECT_EQ(f.layouts, 5);
   EXPECT_EQ(f.LabelsEndingWith(" Free Games Remaining.").front(), "   4 Free Games Remaining.");
-  EXPECT_EQ(f.session.GamesPlayed, 0);
-  EXPECT_EQ(f.session.Credits, 10000);
-  EXPECT_EQ(f.session.CurrentWin, 300) << "losing free games keep the win so far on the meter";
-  EXPECT_EQ(f.session.FeaturesAwarded, 0) << "the same feature, not a new one";
-  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
-  EXPECT_FALSE(f.session.InFeature);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Meters.Credits, 10000);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 300)
+      << "losing free games keep the win so far on the meter";
+  EXPECT_EQ(f.session.Counters.FeaturesAwarded, 0) << "the same feature, not a new one";
+  EXPECT_EQ(f.session.Feature.FreeGamesRemaining, 0);
+  EXPECT_FALSE(f.session.Activity.InFeature);
 
   f.cycle->Prestartgame();  // then paid games again
-  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
 }
 
 TEST(FreeGames, FlowerGamesCutShortGoOnThenTheFeatureTheyHeldBack) {
   FeatureRun f;
-  f.session.FreeGamesRemaining = 3;  // flower games, as a restart finds them
-  f.session.WinMultiplier = 3;
-  f.session.SuspendedFreeGames = 4;  // the feature's own games, held back
+  f.session.Feature.FreeGamesRemaining = 3;  // flower games, as a restart finds them
+  f.session.Bet.WinMultiplier = 3;
+  f.session.Feature.SuspendedFreeGames = 4;  // the feature's own games, held back
   std::vector<std::string> multipliers;
   f.services.OnSave = [&] {
-    if (f.session.InFeature && f.session.FreeGamesRemaining + f.session.SuspendedFreeGames > 7) {
+    if (f.session.Activity.InFeature &&
+        f.session.Feature.FreeGamesRemaining + f.session.Feature.SuspendedFreeGames > 7) {
       ADD_FAILURE() << "a save counts a game twice";
     }
   };
   f.cycle->Prestartgame();
   EXPECT_EQ(f.layouts, 4) << "the flower games keep their strips; the feature's lay out new ones";
   EXPECT_EQ(f.LabelsEndingWith(" Ruzivarodozi Games Remaining.").size(), 3u);
-  EXPECT_EQ(f.session.GamesPlayed, 0);
-  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
-  EXPECT_EQ(f.session.SuspendedFreeGames, 0);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Feature.FreeGamesRemaining, 0);
+  EXPECT_EQ(f.session.Feature.SuspendedFreeGames, 0);
   const auto& texts = f.screen.MultiplierTexts;
   EXPECT_NE(std::find(texts.begin(), texts.end(), " x 3 "), texts.end());
   EXPECT_EQ(texts.back(), " x 2 ");
@@ -123,16 +125,16 @@ TEST(FreeGames, FlowerGamesCutShortStartNoFlowerBonusAndKeepTheFeaturesGames) {
   GameCycle::Options options;
   // Flowers while the feature's games are held back, as the real generator could draw them.
   options.LayOutStrips = [](GameSession& s) {
-    if (s.FlowerGamesRunning) return;
-    LandWindow(s, s.SuspendedFreeGames > 0 ? WithFlowers(4) : kLosingWindow);
+    if (s.Activity.FlowerGamesRunning) return;
+    LandWindow(s, s.Feature.SuspendedFreeGames > 0 ? WithFlowers(4) : kLosingWindow);
   };
   CycleFixture f(false, options);
-  f.session.Credits = 10000;
-  f.session.BetPerLine = 10;
-  LandWindow(f.session, WithFlowers(4));  // the strips the restart left
-  f.session.FreeGamesRemaining = 2;       // flower games, as a restart finds them
-  f.session.WinMultiplier = 2;            // saved during the respins, before the flower games
-  f.session.SuspendedFreeGames = 4;
+  f.session.Meters.Credits = 10000;
+  f.session.Bet.BetPerLine = 10;
+  LandWindow(f.session, WithFlowers(4));     // the strips the restart left
+  f.session.Feature.FreeGamesRemaining = 2;  // flower games, as a restart finds them
+  f.session.Bet.WinMultiplier = 2;           // saved during the respins, before the flower games
+  f.session.Feature.SuspendedFreeGames = 4;
   f.cycle->Prestartgame();
 
   EXPECT_TRUE(f.screen.Curtains.empty()) << "a flower bonus started inside flower games";
@@ -140,9 +142,9 @@ TEST(FreeGames, FlowerGamesCutShortStartNoFlowerBonusAndKeepTheFeaturesGames) {
   EXPECT_EQ(f.LabelsEndingWith(" Free Games Remaining.").size(), 4u);
   const auto& texts = f.screen.MultiplierTexts;
   EXPECT_NE(std::find(texts.begin(), texts.end(), " x 3 "), texts.end());
-  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
-  EXPECT_EQ(f.session.SuspendedFreeGames, 0);
-  EXPECT_FALSE(f.session.FlowerGamesRunning);
+  EXPECT_EQ(f.session.Feature.FreeGamesRemaining, 0);
+  EXPECT_EQ(f.session.Feature.SuspendedFreeGames, 0);
+  EXPECT_FALSE(f.session.Activity.FlowerGamesRunning);
 }
 
 // While the flower bonus runs, a save holds the flower games and the feature's held-back games
@@ -152,13 +154,14 @@ TEST(FlowerBonus, SavesNeverCountTheFeaturesGamesTwice) {
   f.windows = {WithScatters(3), kLosingWindow, WithFlowers(4)};
   int during_bonus = 0;
   f.services.OnSave = [&] {
-    if (f.session.SuspendedFreeGames == 0) return;
+    if (f.session.Feature.SuspendedFreeGames == 0) return;
     ++during_bonus;
-    EXPECT_LE(f.session.FreeGamesRemaining, 15) << "only flower games, not the feature's too";
+    EXPECT_LE(f.session.Feature.FreeGamesRemaining, 15)
+        << "only flower games, not the feature's too";
   };
   f.cycle->Prestartgame();
   EXPECT_GT(during_bonus, 0);
-  EXPECT_EQ(f.session.SuspendedFreeGames, 0);
+  EXPECT_EQ(f.session.Feature.SuspendedFreeGames, 0);
 }
 
 TEST(FreeGames, ScattersInAFreeGameAddFiveGamesEachAndPayDouble) {
@@ -167,7 +170,7 @@ TEST(FreeGames, ScattersInAFreeGameAddFiveGamesEachAndPayDouble) {
                kLosingWindow,   kLosingWindow, WithScatters(4)};
   f.cycle->Prestartgame();
 
-  EXPECT_EQ(f.session.CurrentWin, 5 * 200 + 10 * 200 * 2);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 5 * 200 + 10 * 200 * 2);
   EXPECT_EQ(f.layouts, 1 + 40);
   const auto extra = f.LabelsEndingWith(" Extra Free Games. ");
   ASSERT_EQ(extra.size(), 20u);
@@ -177,8 +180,8 @@ TEST(FreeGames, ScattersInAFreeGameAddFiveGamesEachAndPayDouble) {
   ASSERT_EQ(remaining.size(), 40u);
   EXPECT_EQ(remaining[4], "   15 Free Games Remaining.");  // the game that re-triggered
   EXPECT_EQ(remaining[5], "   34 Free Games Remaining.");
-  EXPECT_FALSE(f.session.InFeature);
-  EXPECT_EQ(f.session.WinMultiplier, 1);
+  EXPECT_FALSE(f.session.Activity.InFeature);
+  EXPECT_EQ(f.session.Bet.WinMultiplier, 1);
 }
 
 TEST(FreeGames, TheWholeFeatureWinIsJudgedAsAFeatureWin) {
@@ -192,20 +195,20 @@ TEST(FreeGames, TheWholeFeatureWinIsJudgedAsAFeatureWin) {
   for (std::size_t i = 1; i < f.services.ChecksInFeature.size(); ++i) {
     EXPECT_TRUE(f.services.ChecksInFeature[i]) << i;
   }
-  EXPECT_FALSE(f.session.InFeature);
+  EXPECT_FALSE(f.session.Activity.InFeature);
 }
 
 TEST(FreeGames, DisallowFeaturesKeepsTheScatterPayAndStartsNothing) {
   FeatureRun f;
   f.cycle->ToggleFeaturesDisallowed();
-  EXPECT_TRUE(f.session.FeatureDisallowed);
+  EXPECT_TRUE(f.session.Activity.FeatureDisallowed);
   f.windows = {WithScatters(3)};
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.CurrentWin, 1000);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 1000);
   EXPECT_EQ(f.layouts, 1);
-  EXPECT_EQ(f.session.FeaturesAwarded, 0);
+  EXPECT_EQ(f.session.Counters.FeaturesAwarded, 0);
   f.cycle->ToggleFeaturesDisallowed();
-  EXPECT_FALSE(f.session.FeatureDisallowed);
+  EXPECT_FALSE(f.session.Activity.FeatureDisallowed);
 }
 
 TEST(FlowerBonus, StartsOnFourFlowersOnlyInsideTheFreeGames) {
@@ -233,7 +236,7 @@ TEST(FlowerBonus, StartsOnFourFlowersOnlyInsideTheFreeGames) {
 
 TEST(FlowerBonus, RespinsThenRuzivarodoziGamesThenTheFreeGamesGoOnAtDoublePays) {
   FeatureRun f;
-  f.session.SoundsOn = true;
+  f.session.Options.SoundsOn = true;
   f.windows = {WithScatters(3), kLosingWindow, WithFlowers(4)};
   f.cycle->Prestartgame();
 
@@ -265,15 +268,16 @@ TEST(FlowerBonus, RespinsThenRuzivarodoziGamesThenTheFreeGamesGoOnAtDoublePays) 
   EXPECT_EQ(remaining[2], "   17 Free Games Remaining.");
   EXPECT_EQ(remaining[3], "   16 Free Games Remaining.");
 
-  EXPECT_EQ(f.session.WinMultiplier, 1);
-  EXPECT_FALSE(f.session.InFeature);
-  EXPECT_FALSE(f.session.FlowerGamesRunning);
+  EXPECT_EQ(f.session.Bet.WinMultiplier, 1);
+  EXPECT_FALSE(f.session.Activity.InFeature);
+  EXPECT_FALSE(f.session.Activity.FlowerGamesRunning);
   EXPECT_FALSE(f.cycle->bonus().FlowerBonusRunning());
   EXPECT_FALSE(f.cycle->bonus().RespinsRunning());
-  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
+  EXPECT_EQ(f.session.Feature.FreeGamesRemaining, 0);
   // The filler is gone from the strips.
   for (int reel = 1; reel <= 5; ++reel) {
-    for (int k = 1; k <= kStripLength; ++k) EXPECT_NE(f.session.ReelStrips[reel][k], kFlasher);
+    for (int k = 1; k <= kStripLength; ++k)
+      EXPECT_NE(f.session.Reels.ReelStrips[reel][k], kFlasher);
   }
 }
 
@@ -281,11 +285,11 @@ TEST(FlowerBonus, SeedingGivesTheFirstTwoReelsMoreFlowers) {
   FeatureRun f;
   std::array<int, kMaxReels + 1> flowers{};
   for (int round = 0; round < 200; ++round) {
-    for (int reel = 1; reel <= kMaxReels; ++reel) f.session.ReelStrips[reel].fill(kFlasher);
+    for (int reel = 1; reel <= kMaxReels; ++reel) f.session.Reels.ReelStrips[reel].fill(kFlasher);
     f.cycle->bonus().SeedFlowerStrips();
     for (int reel = 1; reel <= kMaxReels; ++reel) {
       for (int k = 1; k <= kStripLength; ++k)
-        flowers[reel] += f.session.ReelStrips[reel][k] == kFlower;
+        flowers[reel] += f.session.Reels.ReelStrips[reel][k] == kFlower;
     }
   }
   // 10,200 entries per reel: 2550 expected at 1/4, 2040 at 1/5; a deviation of 150 is over 3 sd.
@@ -312,7 +316,7 @@ TEST(SunEffects, GoldSunInTheMiddleTurnsPictureSymbolsWildAndPaysTheNewLines) {
   EXPECT_EQ(f.screen.DropWildsFrames, 0);
   // Reels 1 and 2 show wilds where the picture symbols were, reel 1 bottom keeps its King: the
   // new wilds with the King and the GoldSun pay on top of the scatter pay.
-  EXPECT_GT(f.session.CurrentWin, 1000);
+  EXPECT_GT(f.session.Meters.CurrentWin, 1000);
 }
 
 TEST(SunEffects, ConversionKeepsOtherSymbols) {
@@ -323,7 +327,7 @@ TEST(SunEffects, ConversionKeepsOtherSymbols) {
       kAce,     kFlower, kScatter, kWildcard,    kGoldSun, kThing, kKing};
   for (int reel = 1; reel <= 5; ++reel) {
     for (int row = 1; row <= 3; ++row) {
-      s.ReelStrips[reel][GetNextImage(s.ReelStates[reel].Position + row)] =
+      s.Reels.ReelStrips[reel][GetNextImage(s.Reels.ReelStates[reel].Position + row)] =
           before[(row - 1) * 5 + reel - 1];
     }
   }
@@ -331,13 +335,14 @@ TEST(SunEffects, ConversionKeepsOtherSymbols) {
   const std::array<std::int32_t, 15> after = {kWildcard, kWildcard, kWildcard, kWildcard, kWildcard,
                                               kKing,     kQueen,    kJack,     kAce,      kFlower,
                                               kScatter,  kWildcard, kGoldSun,  kWildcard, kKing};
-  for (int cell = 1; cell <= 15; ++cell) EXPECT_EQ(s.WindowSymbols[cell], after[cell - 1]) << cell;
+  for (int cell = 1; cell <= 15; ++cell)
+    EXPECT_EQ(s.Reels.WindowSymbols[cell], after[cell - 1]) << cell;
 }
 
 TEST(SunEffects, GoldSunTopOrBottomDropsOneWildPerReel) {
   for (bool ultrafast : {false, true}) {
     FeatureRun f;
-    f.session.UltrafastMode = ultrafast;
+    f.session.Options.UltrafastMode = ultrafast;
     Window sun = kLosingWindow;
     sun[2] = kGoldSun;  // reel 3 top
     f.windows = {WithScatters(3), sun};
@@ -355,14 +360,14 @@ TEST(SunEffects, DroppedWildsLandOnTheirRows) {
   FeatureRun f;
   GameSession& s = f.session;
   for (int reel = 1; reel <= 5; ++reel) {
-    for (int k = 1; k <= kStripLength; ++k) s.ReelStrips[reel][k] = kLosingWindow[reel - 1];
+    for (int k = 1; k <= kStripLength; ++k) s.Reels.ReelStrips[reel][k] = kLosingWindow[reel - 1];
   }
   f.cycle->bonus().DropWilds();
   int wilds = 0;
   for (int reel = 1; reel <= 5; ++reel) {
     const int row = f.cycle->bonus().DropRows()[reel] / 128;
-    EXPECT_EQ(s.WindowSymbols[(row - 1) * 5 + reel], kWildcard) << reel;
-    for (int r = 1; r <= 3; ++r) wilds += s.WindowSymbols[(r - 1) * 5 + reel] == kWildcard;
+    EXPECT_EQ(s.Reels.WindowSymbols[(row - 1) * 5 + reel], kWildcard) << reel;
+    for (int r = 1; r <= 3; ++r) wilds += s.Reels.WindowSymbols[(r - 1) * 5 + reel] == kWildcard;
   }
   EXPECT_EQ(wilds, 5);
 }

@@ -40,13 +40,10 @@ class RecordingPresenter final : public GamePresenter {
   int TaskbarFlashes = 0;
   int NewBestIndicators = 0;
 
-  void LeaveMenuScreen() override {}
-  void DrawGameBackground() override {}
+  void ShowGameScreen() override {}
   void ParkOptionsPanel() override {}
-  void RaisePanelsForSpin() override {}
   void SetPayoutCaption(const std::string& text) override { PayoutCaptions.push_back(text); }
   void RefreshMainCaption() override {}
-  void HideCountdownLabel() override {}
   void ShowReelWindow() override {}
   void MarkGameScreenShown() override {}
   void RefreshStatisticsIfShown() override {}
@@ -67,7 +64,9 @@ class RecordingPresenter final : public GamePresenter {
     }
   }
   void PlaceFeatureLabels() override {}
-  void SetMultiplierText(const std::string& text) override { MultiplierTexts.push_back(text); }
+  void SetFeatureMultiplier(std::int32_t multiplier) override {
+    MultiplierTexts.push_back(MultiplierCaption(multiplier));
+  }
   void ShowMultiplierLabel(bool visible) override { MultiplierShown = visible; }
   void SunDiskFrame(std::int32_t, bool) override { ++SunDiskFrames; }
   void DropWildsFrame(std::int32_t, const WildDropRows&) override { ++DropWildsFrames; }
@@ -107,7 +106,7 @@ class RecordingServices final : public GameServices {
   explicit RecordingServices(const GameSession& session) : session_(session) {}
   BestWinOutcome CheckBestWins() override {
     ++BestWinChecks;
-    ChecksInFeature.push_back(session_.InFeature);
+    ChecksInFeature.push_back(session_.Activity.InFeature);
     return NextOutcome;
   }
   void AddSpin(double percent) override { Spins.push_back(percent); }
@@ -121,11 +120,11 @@ class RecordingServices final : public GameServices {
 // present positions, and fills the rest of each strip with the reel's losing symbols.
 inline void LandWindow(GameSession& s, const Window& window, int factor = 1) {
   const SpinLengths lengths = StandardSpinLengths(s, factor);
-  const int step = s.UltrafastMode ? 128 : s.ReelStepPixels;
+  const int step = s.Options.UltrafastMode ? 128 : s.Machine.ReelStepPixels;
   for (int reel = 1; reel <= 5; ++reel) {
     const int moves = ReelMoves(lengths[reel], step) % kStripLength;
-    const int stop = (s.ReelStates[reel].Position - moves + kStripLength) % kStripLength;
-    ReelStrip& strip = s.ReelStrips[reel];
+    const int stop = (s.Reels.ReelStates[reel].Position - moves + kStripLength) % kStripLength;
+    ReelStrip& strip = s.Reels.ReelStrips[reel];
     for (int k = 1; k <= kStripLength; ++k) strip[k] = kLosingWindow[reel - 1];
     for (int row = 1; row <= 3; ++row) {
       strip[GetNextImage(stop + row)] = window[(row - 1) * 5 + reel - 1];
@@ -147,16 +146,17 @@ struct CycleFixture {
   int layouts = 0;
 
   explicit CycleFixture(bool scripted = true, GameCycle::Options options = {}) {
-    session.GameType = 23;
+    session.Machine.GameType = 23;
     session.Rng.Seed(20240611);
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
-    for (int reel = 1; reel <= kMaxReels; ++reel) session.ReelStates[reel].Position = 10 * reel;
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
+    for (int reel = 1; reel <= kMaxReels; ++reel)
+      session.Reels.ReelStates[reel].Position = 10 * reel;
     RandomizeAllReels(session);
-    SetReelContents(session);
+    SetReelContents(session.Reels, session.Machine);
     if (scripted) {
       options.LayOutStrips = [this](GameSession& s) {
-        if (s.FlowerGamesRunning) return;
+        if (s.Activity.FlowerGamesRunning) return;
         ++layouts;
         Window next = kLosingWindow;
         if (!windows.empty()) {

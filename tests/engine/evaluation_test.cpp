@@ -37,12 +37,13 @@ struct RecordingHooks : EvaluationHooks {
 // A started machine whose window pays nothing: no two reels next to each other share a symbol.
 GameSession DeadWindowSession() {
   GameSession s;
-  s.GameType = 23;
-  EnterPayLines(s);
-  ActivateAllPaylines(s);
+  s.Machine.GameType = 23;
+  EnterPayLines(s.Pays, s.Machine);
+  ActivateAllPaylines(s.Pays);
   const std::int32_t columns[] = {0, kJack, kQueen, kAce, kTlaloc, kMitclan};
   for (int row = 1; row <= 3; ++row) {
-    for (int reel = 1; reel <= 5; ++reel) s.WindowSymbols[(row - 1) * 5 + reel] = columns[reel];
+    for (int reel = 1; reel <= 5; ++reel)
+      s.Reels.WindowSymbols[(row - 1) * 5 + reel] = columns[reel];
   }
   return s;
 }
@@ -68,8 +69,8 @@ TEST(CheckLine, PaysTheHighestCombinationFromTheLeft) {
   };
   for (const auto& c : cases) {
     GameSession s = DeadWindowSession();
-    CheckLine(s, 7, c.symbols);
-    const Payline& line = s.Paylines[7];
+    CheckLine(s.Pays, s.Machine, 7, c.symbols);
+    const Payline& line = s.Pays.Paylines[7];
     const auto what = &c - cases;
     EXPECT_EQ(line.WinSymbol, c.symbol) << "case " << what;
     EXPECT_EQ(line.WinCount, c.count) << "case " << what;
@@ -80,113 +81,114 @@ TEST(CheckLine, PaysTheHighestCombinationFromTheLeft) {
 
 TEST(CheckLine, AnInactiveLineDoesNotWin) {
   GameSession s = DeadWindowSession();
-  s.Paylines[2].Active = false;
-  CheckLine(s, 2, {0, W, W, W, W, W});
-  EXPECT_FALSE(s.Paylines[2].Won);
-  EXPECT_EQ(s.Paylines[2].WinCount, 0);
+  s.Pays.Paylines[2].Active = false;
+  CheckLine(s.Pays, s.Machine, 2, {0, W, W, W, W, W});
+  EXPECT_FALSE(s.Pays.Paylines[2].Won);
+  EXPECT_EQ(s.Pays.Paylines[2].WinCount, 0);
 }
 
 TEST(CheckLine, IgnoresCombinationsLongerThanALine) {
   GameSession s;
-  s.ReelCount = 7;
-  SetSymbolPays(s, kKing, 0, 0, 0, 0, 0, 500, 900);
-  BuildWinCombos(s);
-  ActivateAllPaylines(s);
-  CheckLine(s, 1, {0, K, K, K, K, K});
-  EXPECT_FALSE(s.Paylines[1].Won);
+  s.Machine.ReelCount = 7;
+  SetSymbolPays(s.Pays, s.Machine, kKing, 0, 0, 0, 0, 0, 500, 900);
+  BuildWinCombos(s.Pays, s.Machine);
+  ActivateAllPaylines(s.Pays);
+  CheckLine(s.Pays, s.Machine, 1, {0, K, K, K, K, K});
+  EXPECT_FALSE(s.Pays.Paylines[1].Won);
 }
 
 TEST(CalcnPayWins, PaysALineAddsToTheWinAndStartsTheCountUp) {
   GameSession s = DeadWindowSession();
-  s.WindowSymbols[1] = K;  // King on reels 1..3 of the top row: line 1 only
-  s.WindowSymbols[2] = K;
-  s.WindowSymbols[3] = K;
-  s.BetPerLine = 10;
-  s.WinMultiplier = 2;
-  s.CurrentWin = 500;
-  s.SpinInProgress = true;
+  s.Reels.WindowSymbols[1] = K;  // King on reels 1..3 of the top row: line 1 only
+  s.Reels.WindowSymbols[2] = K;
+  s.Reels.WindowSymbols[3] = K;
+  s.Bet.BetPerLine = 10;
+  s.Bet.WinMultiplier = 2;
+  s.Meters.CurrentWin = 500;
+  s.Activity.SpinInProgress = true;
   RecordingHooks hooks;
 
   CalcnPayWins(s, hooks);
 
-  EXPECT_EQ(s.CurrentWin, 500 + 8 * 2 * 10);
-  for (int line = 1; line <= kPaylineCount; ++line) EXPECT_EQ(s.Paylines[line].Won, line == 1);
-  EXPECT_EQ(s.Paylines[1].WinSymbol, kKing);
-  EXPECT_FALSE(s.SpinInProgress);
-  EXPECT_FALSE(s.ScatterWinActive);
+  EXPECT_EQ(s.Meters.CurrentWin, 500 + 8 * 2 * 10);
+  for (int line = 1; line <= kPaylineCount; ++line) EXPECT_EQ(s.Pays.Paylines[line].Won, line == 1);
+  EXPECT_EQ(s.Pays.Paylines[1].WinSymbol, kKing);
+  EXPECT_FALSE(s.Activity.SpinInProgress);
+  EXPECT_FALSE(s.Feature.ScatterWinActive);
   EXPECT_EQ(hooks.calls, (std::vector<std::string>{"HighScoreCheck", "ToggleFlash", "StartPayTimer",
                                                    "ProcessMessages", "UpdateMainCaption"}));
 }
 
 TEST(CalcnPayWins, WithTheCounterOffShowsTheWholeWinAtOnce) {
   GameSession s = DeadWindowSession();
-  for (int cell : {6, 7, 8, 9, 10}) s.WindowSymbols[cell] = W;
-  s.WinCounterOn = false;
-  s.BetPerLine = 100;
+  for (int cell : {6, 7, 8, 9, 10}) s.Reels.WindowSymbols[cell] = W;
+  s.Options.WinCounterOn = false;
+  s.Bet.BetPerLine = 100;
   RecordingHooks hooks;
 
   CalcnPayWins(s, hooks);
 
   // Five wilds on line 5; the wilds also complete Ace 5 on lines 9 and 10, Jack 4 on lines 11
   // and 13 and Queen 3 on lines 17 and 20.
-  EXPECT_EQ(s.Paylines[5].WildsOnLine, 5);
-  EXPECT_EQ(s.CurrentWin, (1000 + 40 + 40 + 8 + 8 + 4 + 4) * 100);
-  EXPECT_EQ(s.DisplayedWin, s.CurrentWin);
-  EXPECT_EQ(hooks.payouts, std::vector<double>{s.CurrentWin});
+  EXPECT_EQ(s.Pays.Paylines[5].WildsOnLine, 5);
+  EXPECT_EQ(s.Meters.CurrentWin, (1000 + 40 + 40 + 8 + 8 + 4 + 4) * 100);
+  EXPECT_EQ(s.Meters.DisplayedWin, s.Meters.CurrentWin);
+  EXPECT_EQ(hooks.payouts, std::vector<double>{s.Meters.CurrentWin});
   EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "StartPayTimer"), 0);
 }
 
 TEST(CalcnPayWins, ANoWinLeavesTheGameAsItIs) {
   GameSession s = DeadWindowSession();
-  s.CurrentWin = 40;
-  s.SpinInProgress = true;
-  s.WinMultiplier = 0;
+  s.Meters.CurrentWin = 40;
+  s.Activity.SpinInProgress = true;
+  s.Bet.WinMultiplier = 0;
   RecordingHooks hooks;
   CalcnPayWins(s, hooks);
-  EXPECT_EQ(s.CurrentWin, 40);
-  EXPECT_TRUE(s.SpinInProgress);
+  EXPECT_EQ(s.Meters.CurrentWin, 40);
+  EXPECT_TRUE(s.Activity.SpinInProgress);
   EXPECT_TRUE(hooks.calls.empty());
-  EXPECT_EQ(s.WinMultiplier, 1);
+  EXPECT_EQ(s.Bet.WinMultiplier, 1);
 }
 
 TEST(CalcnPayWins, ASecondEvaluationPaysTheLinesAgainButNotTheScatters) {
   GameSession s = DeadWindowSession();
-  s.WindowSymbols[1] = K;
-  s.WindowSymbols[2] = K;
-  s.WindowSymbols[3] = K;
-  s.WindowSymbols[11] = S;
-  s.WindowSymbols[15] = S;
+  s.Reels.WindowSymbols[1] = K;
+  s.Reels.WindowSymbols[2] = K;
+  s.Reels.WindowSymbols[3] = K;
+  s.Reels.WindowSymbols[11] = S;
+  s.Reels.WindowSymbols[15] = S;
   RecordingHooks hooks;
 
   CountScatters(s);
   PayScatters(s);
-  EXPECT_EQ(s.CurrentWin, 400);
+  EXPECT_EQ(s.Meters.CurrentWin, 400);
   CalcnPayWins(s, hooks);
-  EXPECT_EQ(s.CurrentWin, 480);
-  EXPECT_TRUE(s.ScatterWinActive);
-  EXPECT_FALSE(s.ScatterOnlyWin);
+  EXPECT_EQ(s.Meters.CurrentWin, 480);
+  EXPECT_TRUE(s.Feature.ScatterWinActive);
+  EXPECT_FALSE(s.Feature.ScatterOnlyWin);
 
   // A sun effect turns the top of reel 4 wild: line 1 pays again, now King 4.
-  s.WindowSymbols[4] = W;
+  s.Reels.WindowSymbols[4] = W;
   CalcnPayWins(s, hooks);
-  EXPECT_EQ(s.Paylines[1].WinCount, 4);
-  EXPECT_EQ(s.CurrentWin, 480 + 20 * 10);
+  EXPECT_EQ(s.Pays.Paylines[1].WinCount, 4);
+  EXPECT_EQ(s.Meters.CurrentWin, 480 + 20 * 10);
 }
 
 TEST(CalcnPayWins, AScatterWinAloneMarksTheScatterOnlyWin) {
   GameSession s = DeadWindowSession();
-  for (int cell : {6, 7, 8}) s.WindowSymbols[cell] = S;  // three on a line pay as scatters only
+  for (int cell : {6, 7, 8})
+    s.Reels.WindowSymbols[cell] = S;  // three on a line pay as scatters only
   RecordingHooks hooks;
 
   CountScatters(s);
   PayScatters(s);
   CalcnPayWins(s, hooks);
 
-  EXPECT_EQ(s.ScatterCount, 3);
-  EXPECT_EQ(s.CurrentWin, 5 * 200);
-  EXPECT_TRUE(s.ScatterWinActive);
-  EXPECT_TRUE(s.ScatterOnlyWin);
-  EXPECT_FALSE(s.Paylines[5].Won);
+  EXPECT_EQ(s.Feature.ScatterCount, 3);
+  EXPECT_EQ(s.Meters.CurrentWin, 5 * 200);
+  EXPECT_TRUE(s.Feature.ScatterWinActive);
+  EXPECT_TRUE(s.Feature.ScatterOnlyWin);
+  EXPECT_FALSE(s.Pays.Paylines[5].Won);
   EXPECT_EQ(hooks.calls.front(), "HighScoreCheck");
 }
 
@@ -194,19 +196,19 @@ TEST(CalcnPayWins, ABetPerLineAboveTheLimitWinsNothing) {
   for (std::int32_t bet : {1001, 1 << 30}) {
     for (bool scatter_only : {false, true}) {
       GameSession s = DeadWindowSession();
-      s.BetPerLine = bet;
-      s.CurrentWin = 300;
+      s.Bet.BetPerLine = bet;
+      s.Meters.CurrentWin = 300;
       if (!scatter_only) {
-        for (int cell : {1, 2, 3}) s.WindowSymbols[cell] = K;
+        for (int cell : {1, 2, 3}) s.Reels.WindowSymbols[cell] = K;
       }
-      s.WindowSymbols[11] = S;
-      s.WindowSymbols[12] = S;
+      s.Reels.WindowSymbols[11] = S;
+      s.Reels.WindowSymbols[12] = S;
       RecordingHooks hooks;
       CountScatters(s);
       PayScatters(s);
-      EXPECT_GT(s.ScatterWin, 0) << "a huge bet must not wrap the scatter pay";
+      EXPECT_GT(s.Feature.ScatterWin, 0) << "a huge bet must not wrap the scatter pay";
       CalcnPayWins(s, hooks);
-      EXPECT_EQ(s.CurrentWin, 0) << bet << " " << scatter_only;
+      EXPECT_EQ(s.Meters.CurrentWin, 0) << bet << " " << scatter_only;
       EXPECT_FALSE(hooks.calls.empty());
     }
   }
@@ -226,38 +228,38 @@ TEST(ScatterPay, PaysTwoOrMoreAnywhereInTotalBets) {
   };
   for (const auto& c : cases) {
     GameSession s = DeadWindowSession();
-    s.WinMultiplier = c.multiplier;
-    s.CurrentWin = 15;
-    for (int cell : c.cells) s.WindowSymbols[cell] = S;
+    s.Bet.WinMultiplier = c.multiplier;
+    s.Meters.CurrentWin = 15;
+    for (int cell : c.cells) s.Reels.WindowSymbols[cell] = S;
     CountScatters(s);
     PayScatters(s);
-    EXPECT_EQ(s.ScatterCount, c.count);
-    EXPECT_EQ(s.ScatterWin, c.win);
-    EXPECT_EQ(s.CurrentWin, 15 + c.win);
+    EXPECT_EQ(s.Feature.ScatterCount, c.count);
+    EXPECT_EQ(s.Feature.ScatterWin, c.win);
+    EXPECT_EQ(s.Meters.CurrentWin, 15 + c.win);
   }
 }
 
 TEST(ScatterPay, IsNotCountedDuringTheGambleOrWhenScattersDoNotPay) {
   for (bool gamble : {false, true}) {
     GameSession s = DeadWindowSession();
-    s.ScattersPay = gamble;
-    s.GambleActive = gamble;
-    for (int cell : {1, 2, 3}) s.WindowSymbols[cell] = S;
+    s.Machine.ScattersPay = gamble;
+    s.Activity.GambleActive = gamble;
+    for (int cell : {1, 2, 3}) s.Reels.WindowSymbols[cell] = S;
     CountScatters(s);
     PayScatters(s);
-    EXPECT_EQ(s.ScatterCount, 0);
-    EXPECT_EQ(s.CurrentWin, 0);
+    EXPECT_EQ(s.Feature.ScatterCount, 0);
+    EXPECT_EQ(s.Meters.CurrentWin, 0);
   }
 }
 
 // Runs the count-up tick by tick until the pay timer is stopped.
 std::vector<double> CountUp(double shown, double win) {
   GameSession s;
-  s.DisplayedWin = shown;
-  s.CurrentWin = win;
+  s.Meters.DisplayedWin = shown;
+  s.Meters.CurrentWin = win;
   RecordingHooks hooks;
   for (int tick = 0; tick < 100000 && !hooks.pay_timer_stopped; ++tick) VisualCountWin(s, hooks);
-  EXPECT_EQ(s.DisplayedWin, win);
+  EXPECT_EQ(s.Meters.DisplayedWin, win);
   return hooks.payouts;
 }
 
@@ -290,11 +292,11 @@ TEST(VisualCountWin, StepsGrowWithWhatIsLeftToShow) {
   };
   for (const auto& c : cases) {
     GameSession s;
-    s.DisplayedWin = c.shown;
-    s.CurrentWin = c.win;
+    s.Meters.DisplayedWin = c.shown;
+    s.Meters.CurrentWin = c.win;
     RecordingHooks hooks;
     VisualCountWin(s, hooks);
-    EXPECT_EQ(s.DisplayedWin, c.next) << c.shown << " to " << c.win;
+    EXPECT_EQ(s.Meters.DisplayedWin, c.next) << c.shown << " to " << c.win;
     EXPECT_EQ(hooks.payouts, std::vector<double>{c.next});
     const bool stops = c.shown >= c.win;
     EXPECT_EQ(hooks.calls.size(), stops ? 3u : 1u);

@@ -35,16 +35,16 @@ class PaidGameBet : public ::testing::TestWithParam<BetCase> {};
 TEST_P(PaidGameBet, CollectsThePendingWinThenTakesTheBet) {
   const BetCase& c = GetParam();
   CycleFixture f;
-  f.session.Credits = c.credits;
-  f.session.CurrentWin = c.pending_win;
-  f.session.BetPerLine = c.bet_per_line;
+  f.session.Meters.Credits = c.credits;
+  f.session.Meters.CurrentWin = c.pending_win;
+  f.session.Bet.BetPerLine = c.bet_per_line;
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.Credits, c.credits_after);
-  EXPECT_EQ(f.session.BankBalance, c.bank_after);
-  EXPECT_EQ(f.session.BetPerLine, c.bet_per_line_after);
-  EXPECT_EQ(f.session.CurrentWin, 0);  // the scripted game lost
-  EXPECT_EQ(f.session.GamesPlayed, 1);
-  EXPECT_FALSE(f.session.SpinInProgress);
+  EXPECT_EQ(f.session.Meters.Credits, c.credits_after);
+  EXPECT_EQ(f.session.Meters.BankBalance, c.bank_after);
+  EXPECT_EQ(f.session.Bet.BetPerLine, c.bet_per_line_after);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 0);  // the scripted game lost
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
+  EXPECT_FALSE(f.session.Activity.SpinInProgress);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaidGameBet,
@@ -61,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaidGameBet,
 
 TEST(PaidGame, KeepsTheBooksAndTheLoanPlaysCash) {
   CycleFixture f;
-  f.session.Credits = 100;
-  f.session.SoundsOn = true;
+  f.session.Meters.Credits = 100;
+  f.session.Options.SoundsOn = true;
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.SessionTurnover, 200);
-  EXPECT_EQ(f.session.HistoryTurnover, 200);
-  EXPECT_EQ(f.session.SessionWinLoss, -200);
-  EXPECT_EQ(f.session.HistoryWinLoss, -200);
+  EXPECT_EQ(f.session.Counters.SessionTurnover, 200);
+  EXPECT_EQ(f.session.Counters.HistoryTurnover, 200);
+  EXPECT_EQ(f.session.Counters.SessionWinLoss, -200);
+  EXPECT_EQ(f.session.Counters.HistoryWinLoss, -200);
   ASSERT_FALSE(f.sound.Played.empty());
   EXPECT_EQ(f.sound.Played.front(), "Cash");
   // Nothing was bet before this game, so the first caption update changed nothing.
@@ -80,12 +80,12 @@ TEST(PaidGame, KeepsTheBooksAndTheLoanPlaysCash) {
 
 TEST(PaidGame, TheSessionTurnoverKeepsCountingPastTwoBillion) {
   CycleFixture f;
-  f.session.Credits = 1000000;
-  f.session.BetPerLine = 1000;
-  f.session.SessionTurnover = 2147480000;
-  f.session.SessionWinLoss = -1000;
+  f.session.Meters.Credits = 1000000;
+  f.session.Bet.BetPerLine = 1000;
+  f.session.Counters.SessionTurnover = 2147480000;
+  f.session.Counters.SessionWinLoss = -1000;
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.SessionTurnover, 2147500000.0);
+  EXPECT_EQ(f.session.Counters.SessionTurnover, 2147500000.0);
   ASSERT_FALSE(f.screen.PayoutCaptions.empty());
   EXPECT_EQ(f.screen.PayoutCaptions.back().rfind("[Payout: 100.00% [-$420.00] ", 0), 0u)
       << f.screen.PayoutCaptions.back();
@@ -94,66 +94,67 @@ TEST(PaidGame, TheSessionTurnoverKeepsCountingPastTwoBillion) {
 TEST(PaidGame, IsRefusedWhileAGameAFeatureOrAGambleRuns) {
   for (int which = 0; which < 3; ++which) {
     CycleFixture f;
-    f.session.Credits = 1000;
-    bool& flag = which == 0   ? f.session.SpinInProgress
-                 : which == 1 ? f.session.InFeature
-                              : f.session.GambleActive;
+    f.session.Meters.Credits = 1000;
+    bool& flag = which == 0   ? f.session.Activity.SpinInProgress
+                 : which == 1 ? f.session.Activity.InFeature
+                              : f.session.Activity.GambleActive;
     flag = true;
     f.cycle->Prestartgame();
-    EXPECT_EQ(f.session.GamesPlayed, 0) << which;
-    EXPECT_EQ(f.session.Credits, 1000) << which;
+    EXPECT_EQ(f.session.Counters.GamesPlayed, 0) << which;
+    EXPECT_EQ(f.session.Meters.Credits, 1000) << which;
   }
 }
 
 TEST(PaidGame, TheGamesPlayedCounterStopsAtItsLimit) {
   CycleFixture f;
-  f.session.Credits = 1000;
-  f.session.GamesPlayed = 0x7FFFFFFF;
+  f.session.Meters.Credits = 1000;
+  f.session.Counters.GamesPlayed = 0x7FFFFFFF;
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.GamesPlayed, 0x7FFFFFFF);
-  EXPECT_EQ(f.session.Credits, 800) << "the game itself is played";
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0x7FFFFFFF);
+  EXPECT_EQ(f.session.Meters.Credits, 800) << "the game itself is played";
 }
 
 TEST(PaidGame, NoBetIsTakenWhileTheGameCannotBeSaved) {
   CycleFixture f;
-  f.session.Credits = 1000;
-  f.session.AutoplayActive = true;
+  f.session.Meters.Credits = 1000;
+  f.session.Activity.AutoplayActive = true;
   f.services.SavingWorks = false;
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.GamesPlayed, 0);
-  EXPECT_EQ(f.session.Credits, 1000);
-  EXPECT_FALSE(f.session.AutoplayActive) << "autoplay would only ask again at once";
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Meters.Credits, 1000);
+  EXPECT_FALSE(f.session.Activity.AutoplayActive) << "autoplay would only ask again at once";
 
   f.services.SavingWorks = true;  // space was freed
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
 }
 
 TEST(PaidGame, LinesPayIntoTheWinThatWaitsForTheNextGame) {
   CycleFixture f;
-  f.session.Credits = 1000;
+  f.session.Meters.Credits = 1000;
   Window w = kLosingWindow;
   w[5] = w[6] = w[7] = w[8] = w[9] = kWildcard;  // five wilds on the middle line
   f.windows = {w};
   f.cycle->Prestartgame();
-  const double win = f.session.CurrentWin;
+  const double win = f.session.Meters.CurrentWin;
   EXPECT_GE(win, 1000 * 10);  // the wild line and the lines crossing it
-  EXPECT_EQ(f.session.Credits, 800);
+  EXPECT_EQ(f.session.Meters.Credits, 800);
   // The payout caption counts the win at once, not a game later.
-  const Currency won = Currency::FromDouble((win - 200) * f.session.Denomination.ToDouble());
+  const Currency won =
+      Currency::FromDouble((win - 200) * f.session.Machine.Denomination.ToDouble());
   EXPECT_NE(f.screen.PayoutCaptions.back().find("[" + FormatMoney(won) + "]"), std::string::npos)
       << f.screen.PayoutCaptions.back();
   // The count-up ran to the end in virtual time.
   f.cycle->WaitForCountUp();
-  EXPECT_EQ(f.session.DisplayedWin, win);
+  EXPECT_EQ(f.session.Meters.DisplayedWin, win);
   // The next game collects it.
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.Credits, 800 + win - 200);
+  EXPECT_EQ(f.session.Meters.Credits, 800 + win - 200);
 }
 
 TEST(PaidGame, QuittingDuringTheSpinUnwindsPastTheGamesGuard) {
   CycleFixture f;
-  f.session.Credits = 1000;
+  f.session.Meters.Credits = 1000;
   f.host.PostWhen([&] { return f.cycle->ReelsMoving(); }, [&] { f.host.RequestQuit(); });
   EXPECT_THROW(f.cycle->Prestartgame(), QuitRequested);
 }
@@ -166,16 +167,16 @@ TEST(PaidGame, AFailureWhileCollectingAndSpinningEndsJustThatGame) {
     testing::LandWindow(s, kLosingWindow);
   };
   CycleFixture f(false, options);
-  f.session.Credits = 1000;
-  f.session.CurrentWin = 50;
+  f.session.Meters.Credits = 1000;
+  f.session.Meters.CurrentWin = 50;
   f.cycle->Prestartgame();
-  EXPECT_FALSE(f.session.SpinInProgress);
-  EXPECT_EQ(f.session.GamesPlayed, 0);
-  EXPECT_EQ(f.session.Credits, 1000);  // it failed before the win was collected
+  EXPECT_FALSE(f.session.Activity.SpinInProgress);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Meters.Credits, 1000);  // it failed before the win was collected
   fail = false;
   f.cycle->Prestartgame();
-  EXPECT_EQ(f.session.GamesPlayed, 1);
-  EXPECT_EQ(f.session.Credits, 1000 + 50 - 200);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
+  EXPECT_EQ(f.session.Meters.Credits, 1000 + 50 - 200);
 }
 
 // --- The spin ---
@@ -183,7 +184,7 @@ TEST(PaidGame, AFailureWhileCollectingAndSpinningEndsJustThatGame) {
 // Gives the reels the lengths of a standard spin, as InitiateGame does before the animation.
 void SetStandardLengths(GameSession& s) {
   const SpinLengths lengths = StandardSpinLengths(s, 1);
-  for (int r = 1; r <= kMaxReels; ++r) s.ReelStates[r].SpinLength = lengths[r];
+  for (int r = 1; r <= kMaxReels; ++r) s.Reels.ReelStates[r].SpinLength = lengths[r];
 }
 
 TEST(Spin, StandardLengthsAndTheSymbolsEachReelMoves) {
@@ -214,23 +215,23 @@ TEST_P(DirectStop, LandsWhereTheAnimationLands) {
     GameCycle::Options options;
     options.DirectReelStops = shortcut;
     CycleFixture f(false, options);
-    f.session.UltrafastMode = c.ultrafast;
+    f.session.Options.UltrafastMode = c.ultrafast;
     SetStandardLengths(f.session);
     if (!shortcut) {
       if (c.halt_at_distance > 0) {
-        f.host.PostWhen([&] { return f.session.SpinDistance >= c.halt_at_distance; },
+        f.host.PostWhen([&] { return f.session.Reels.SpinDistance >= c.halt_at_distance; },
                         [&] { f.cycle->HaltReels(); });
       }
       f.cycle->AnimateSpin(ReelsInPlay(f.session));
-      for (int r = 1; r <= kMaxReels; ++r) used[r] = f.session.ReelStates[r].SpinLength;
+      for (int r = 1; r <= kMaxReels; ++r) used[r] = f.session.Reels.ReelStates[r].SpinLength;
     }
     auto& out = shortcut ? direct : animated;
     if (shortcut) {
-      for (int r = 1; r <= kMaxReels; ++r) f.session.ReelStates[r].SpinLength = used[r];
+      for (int r = 1; r <= kMaxReels; ++r) f.session.Reels.ReelStates[r].SpinLength = used[r];
       f.cycle->AnimateSpin(ReelsInPlay(f.session));
     }
-    for (int r = 1; r <= kMaxReels; ++r) out[r] = f.session.ReelStates[r].Position;
-    EXPECT_EQ(f.session.ReelStates[1].StopState, 1);
+    for (int r = 1; r <= kMaxReels; ++r) out[r] = f.session.Reels.ReelStates[r].Position;
+    EXPECT_EQ(f.session.Reels.ReelStates[1].StopState, 1);
   }
   EXPECT_EQ(animated, direct);
 }
@@ -246,113 +247,116 @@ TEST(Spin, TheStopKeyStopsAllReelsTogetherOnlyWhileReelOneMoves) {
   // Halted early: every reel gets the same length, about two symbols past the halt.
   {
     CycleFixture f(false);
-    f.host.PostWhen([&] { return f.session.SpinDistance >= 540; }, [&] { f.cycle->HaltReels(); });
-    for (int r = 1; r <= 5; ++r) f.session.ReelStates[r].SpinLength = 0;
+    f.host.PostWhen([&] { return f.session.Reels.SpinDistance >= 540; },
+                    [&] { f.cycle->HaltReels(); });
+    for (int r = 1; r <= 5; ++r) f.session.Reels.ReelStates[r].SpinLength = 0;
     f.cycle->InitiateGame(ReelsInPlay(f.session), true, StandardSpinLengths(f.session, 1));
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.session.ReelStates[r].SpinLength, 768 + 53) << r;
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.session.Reels.ReelStates[r].SpinLength, 768 + 53) << r;
   }
   // After reel 1 has settled the key does nothing.
   {
     CycleFixture f(false);
-    f.host.PostWhen([&] { return f.session.FirstReelSettled; }, [&] { f.cycle->HaltReels(); });
+    f.host.PostWhen([&] { return f.session.Reels.FirstReelSettled; },
+                    [&] { f.cycle->HaltReels(); });
     const SpinLengths lengths = StandardSpinLengths(f.session, 1);
     f.cycle->InitiateGame(ReelsInPlay(f.session), true, lengths);
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.session.ReelStates[r].SpinLength, lengths[r]) << r;
-    EXPECT_TRUE(f.session.LastReelSettled);
+    for (int r = 1; r <= 5; ++r)
+      EXPECT_EQ(f.session.Reels.ReelStates[r].SpinLength, lengths[r]) << r;
+    EXPECT_TRUE(f.session.Reels.LastReelSettled);
   }
   // Between spins it does nothing either.
   {
     CycleFixture f(false);
-    f.session.ReelStates[1].SpinLength = 1845;
+    f.session.Reels.ReelStates[1].SpinLength = 1845;
     f.cycle->HaltReels();
-    EXPECT_EQ(f.session.ReelStates[1].SpinLength, 1845);
+    EXPECT_EQ(f.session.Reels.ReelStates[1].SpinLength, 1845);
   }
 }
 
 TEST(Spin, EachReelSoundsOnceWhenItStopsAndTheAnimationIsDrawnUnlessUltrafast) {
   CycleFixture f(false);
-  f.session.SoundsOn = true;
+  f.session.Options.SoundsOn = true;
   SetStandardLengths(f.session);
   f.cycle->AnimateSpin(ReelsInPlay(f.session));
   EXPECT_EQ(std::count(f.sound.Played.begin(), f.sound.Played.end(), "Spin"), 5);
   EXPECT_GT(f.screen.SpinSteps, 300);
 
   CycleFixture fast(false);
-  fast.session.UltrafastMode = true;
+  fast.session.Options.UltrafastMode = true;
   SetStandardLengths(fast.session);
   fast.cycle->AnimateSpin(ReelsInPlay(fast.session));
   EXPECT_EQ(fast.screen.SpinSteps, 0);
-  EXPECT_FALSE(fast.session.FirstReelSettled);  // nothing settles in ultrafast
+  EXPECT_FALSE(fast.session.Reels.FirstReelSettled);  // nothing settles in ultrafast
 }
 
 // --- Autoplay ---
 
 TEST(Autoplay, StartedDuringASpinStaysSetWithoutRunningUntilSwitchedOff) {
   CycleFixture f;
-  f.session.Credits = 10000;
+  f.session.Meters.Credits = 10000;
   f.host.PostWhen([&] { return f.cycle->ReelsMoving(); }, [&] { f.cycle->AutoPlay(); });
   f.cycle->Prestartgame();
-  EXPECT_TRUE(f.session.AutoplayActive);
-  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_TRUE(f.session.Activity.AutoplayActive);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
   f.cycle->AutoPlay();
-  EXPECT_FALSE(f.session.AutoplayActive);
-  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_FALSE(f.session.Activity.AutoplayActive);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
 }
 
 TEST(Autoplay, PlaysGamesUntilAWinAboveTheCutoff) {
   CycleFixture f;
-  f.session.Credits = 10000;
-  f.session.AutoplayCutoff = 5000;
+  f.session.Meters.Credits = 10000;
+  f.session.Options.AutoplayCutoff = 5000;
   Window big = kLosingWindow;
   big[5] = big[6] = big[7] = big[8] = big[9] = kWildcard;  // five wilds alone pay 10,000
   Window small = kLosingWindow;
   small[1] = small[2] = kKing;  // King 3 on two lines: 160
   f.windows = {kLosingWindow, small, kLosingWindow, big, kLosingWindow};
   f.cycle->AutoPlay();
-  EXPECT_FALSE(f.session.AutoplayActive);
-  EXPECT_EQ(f.session.GamesPlayed, 4);
-  EXPECT_GE(f.session.CurrentWin, 10000);
+  EXPECT_FALSE(f.session.Activity.AutoplayActive);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 4);
+  EXPECT_GE(f.session.Meters.CurrentWin, 10000);
 }
 
 TEST(Autoplay, TheKeyThatSwitchesItOffEndsTheLoopAfterItsGame) {
   CycleFixture f;
-  f.session.Credits = 10000;
-  f.host.PostWhen([&] { return f.session.GamesPlayed == 3 && f.cycle->ReelsMoving(); },
+  f.session.Meters.Credits = 10000;
+  f.host.PostWhen([&] { return f.session.Counters.GamesPlayed == 3 && f.cycle->ReelsMoving(); },
                   [&] { f.cycle->AutoPlay(); });
   f.cycle->AutoPlay();
-  EXPECT_FALSE(f.session.AutoplayActive);
-  EXPECT_EQ(f.session.GamesPlayed, 3);
+  EXPECT_FALSE(f.session.Activity.AutoplayActive);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 3);
 }
 
 TEST(Autoplay, ABestWinThatMovesTheCutoffStopsIt) {
   CycleFixture f;
-  f.session.Credits = 10000;
+  f.session.Meters.Credits = 10000;
   f.services.NextOutcome = BestWinOutcome{true, true};
   Window small = kLosingWindow;
   small[1] = small[2] = kKing;
   f.windows = {kLosingWindow, small};
   f.cycle->AutoPlay();
-  EXPECT_FALSE(f.session.AutoplayActive);
-  EXPECT_EQ(f.session.GamesPlayed, 2);
+  EXPECT_FALSE(f.session.Activity.AutoplayActive);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 2);
   EXPECT_EQ(f.screen.NewBestIndicators, 1);
 }
 
 TEST(Autoplay, IgnoredDuringTheFreeGamesUnlessItIsRunning) {
   CycleFixture f;
-  f.session.InFeature = true;
+  f.session.Activity.InFeature = true;
   f.cycle->AutoPlay();
-  EXPECT_FALSE(f.session.AutoplayActive);
+  EXPECT_FALSE(f.session.Activity.AutoplayActive);
 }
 
 TEST(Autoplay, StopsAfterAFeatureWhenThePlayerAskedForItAndFlashesTheTaskbar) {
   CycleFixture f;
-  f.session.Credits = 10000;
+  f.session.Meters.Credits = 10000;
   f.services.AutoplayOff = true;
   f.screen.Minimised = true;
   f.windows = {WithScatters(3)};
   f.cycle->AutoPlay();
-  EXPECT_FALSE(f.session.AutoplayActive);
-  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_FALSE(f.session.Activity.AutoplayActive);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
   EXPECT_TRUE(f.host.TimerEnabled(GameTimer::Auto));
   f.cycle->StopFlashAndCountUp();
   const int before = f.screen.TaskbarFlashes;
@@ -367,13 +371,13 @@ TEST(Autoplay, StopsAfterAFeatureWhenThePlayerAskedForItAndFlashesTheTaskbar) {
 
 TEST(Meters, CreditsAboveTheMeterLimitMoveTenBillionToTheBank) {
   CycleFixture f;
-  f.session.Credits = 99999999999.0;
+  f.session.Meters.Credits = 99999999999.0;
   f.cycle->UpdateCredits(false);
-  EXPECT_EQ(f.session.Credits, 99999999999.0);
-  f.session.Credits = 100000000000.0;
+  EXPECT_EQ(f.session.Meters.Credits, 99999999999.0);
+  f.session.Meters.Credits = 100000000000.0;
   f.cycle->UpdateCredits(false);
-  EXPECT_EQ(f.session.Credits, 10000000000.0);
-  EXPECT_EQ(f.session.BankBalance, 10000000000.0);
+  EXPECT_EQ(f.session.Meters.Credits, 10000000000.0);
+  EXPECT_EQ(f.session.Meters.BankBalance, 10000000000.0);
   EXPECT_EQ(f.services.ProfileSaves, 1);
 }
 
@@ -390,25 +394,25 @@ TEST(Bank, KeyAndMenuMoves) {
   };
   for (const Case& c : cases) {
     CycleFixture f;
-    f.session.Credits = c.credits;
-    f.session.BankBalance = c.bank;
+    f.session.Meters.Credits = c.credits;
+    f.session.Meters.BankBalance = c.bank;
     const std::string action = c.action;
     if (action == "F10") f.cycle->BorrowFromBank();
     if (action == "B") f.cycle->BankAboveHalfMillion();
     if (action == "Excess") f.cycle->BankExcessCredits();
-    EXPECT_EQ(f.session.Credits, c.credits_after) << action << " " << c.credits;
-    EXPECT_EQ(f.session.BankBalance, c.bank_after) << action << " " << c.credits;
+    EXPECT_EQ(f.session.Meters.Credits, c.credits_after) << action << " " << c.credits;
+    EXPECT_EQ(f.session.Meters.BankBalance, c.bank_after) << action << " " << c.credits;
   }
 }
 
 TEST(Meters, AnyKeyShowsTheWholeWinAtOnce) {
   CycleFixture f;
-  f.session.CurrentWin = 5000;
-  f.session.DisplayedWin = 100;
+  f.session.Meters.CurrentWin = 5000;
+  f.session.Meters.DisplayedWin = 100;
   f.host.EnableTimer(GameTimer::Pay, true);
   f.cycle->ShowFinalWin();
   EXPECT_FALSE(f.cycle->CountingUp());
-  EXPECT_EQ(f.session.DisplayedWin, 5000);
+  EXPECT_EQ(f.session.Meters.DisplayedWin, 5000);
   EXPECT_EQ(f.screen.Meters.back(), 5000);
 }
 

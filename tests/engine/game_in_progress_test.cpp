@@ -43,15 +43,15 @@ int Count(const std::vector<std::string>& labels) {
 
 TEST(GameInProgress, HoldingSpinThroughAGameStartsNoOtherAndKeepsItsFreeGames) {
   CycleFixture f;
-  f.session.Credits = 10000;
+  f.session.Meters.Credits = 10000;
   f.windows = {WithScatters(3)};
   bool held = true;
   WhileHeld(f.host, held, [&f] { f.cycle->RequestSpin(); });
   f.cycle->Prestartgame();
   held = false;
 
-  EXPECT_EQ(f.session.GamesPlayed, 1);
-  EXPECT_EQ(f.session.Credits, 10000 - 200);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
+  EXPECT_EQ(f.session.Meters.Credits, 10000 - 200);
   EXPECT_EQ(Count(f.LabelsEndingWith(" Free Games Remaining.")), 20);
   EXPECT_FALSE(f.cycle->GameInProgress());
 }
@@ -60,22 +60,22 @@ TEST(GameInProgress, HoldingSpinThroughAGameStartsNoOtherAndKeepsItsFreeGames) {
 // paid game inside, and the watchers see one game from their start to their end.
 TEST(GameInProgress, KeptFreeGamesAreOneGameThatNothingStartsInside) {
   CycleFixture f;
-  f.session.Credits = 10000;
-  f.session.FreeGamesRemaining = 5;  // as a restart after a quit mid-feature finds them
-  f.session.WinMultiplier = 2;
+  f.session.Meters.Credits = 10000;
+  f.session.Feature.FreeGamesRemaining = 5;  // as a restart after a quit mid-feature finds them
+  f.session.Bet.WinMultiplier = 2;
   bool held = true;
   bool busy_throughout = true;
   WhileHeld(f.host, held, [&f, &busy_throughout] {
-    if (f.session.InFeature && !f.cycle->GameInProgress()) busy_throughout = false;
+    if (f.session.Activity.InFeature && !f.cycle->GameInProgress()) busy_throughout = false;
     f.cycle->RequestSpin();
   });
   f.cycle->Prestartgame();
   held = false;
 
   EXPECT_TRUE(busy_throughout);
-  EXPECT_EQ(f.session.GamesPlayed, 0);
-  EXPECT_EQ(f.session.Credits, 10000);
-  EXPECT_EQ(f.session.FreeGamesRemaining, 0);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Meters.Credits, 10000);
+  EXPECT_EQ(f.session.Feature.FreeGamesRemaining, 0);
   EXPECT_FALSE(f.cycle->GameInProgress());
 }
 
@@ -85,7 +85,7 @@ struct FlowerBonusInTheFirstFreeGame : CycleFixture {
   Window first_free_game = kLosingWindow;
 
   FlowerBonusInTheFirstFreeGame() {
-    session.Credits = 10000;
+    session.Meters.Credits = 10000;
     for (int cell = 0; cell < 4; ++cell) first_free_game[cell] = kFlower;
     first_free_game[7] = kGoldSun;
     windows = {WithScatters(3), first_free_game};
@@ -109,11 +109,12 @@ TEST(GameInProgress, NoGameOrAutoplayStartsInsideTheFlowerBonus) {
                     f.cycle->AutoPlay();
                   });
   // Were autoplay to run in there, this switches it off again after two games of its own.
-  f.host.PostWhen([&f] { return f.session.GamesPlayed >= 3; }, [&f] { f.cycle->AutoPlay(); });
+  f.host.PostWhen([&f] { return f.session.Counters.GamesPlayed >= 3; },
+                  [&f] { f.cycle->AutoPlay(); });
   f.cycle->Prestartgame();
 
   ASSERT_GT(f.HeldFlowers(), 0);
-  EXPECT_EQ(f.session.GamesPlayed, 1);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 1);
   EXPECT_EQ(Count(f.LabelsEndingWith(" Free Games Remaining.")), 20);
   EXPECT_EQ(Count(f.LabelsEndingWith(" Ruzivarodozi Games Remaining.")), f.HeldFlowers());
 }
@@ -124,8 +125,8 @@ TEST(GameInProgress, AfterTheFlowerBonusTheFreeGameRunsItsOwnSunEffectOnce) {
   f.host.PostWhen([&f] { return f.screen.SunDiskFrames > 0; },
                   [&f, &sun_windows] {
                     Window shown{};
-                    std::copy(f.session.WindowSymbols.begin() + 1,
-                              f.session.WindowSymbols.begin() + 16, shown.begin());
+                    std::copy(f.session.Reels.WindowSymbols.begin() + 1,
+                              f.session.Reels.WindowSymbols.begin() + 16, shown.begin());
                     sun_windows.push_back(shown);
                   });
   f.cycle->Prestartgame();
@@ -142,7 +143,7 @@ TEST(GameInProgress, TheFlowerScreenHasNoMetersAndTheFreeGamesGoOnShowingTimesTw
   std::vector<bool> no_meters;
   std::string multiplier_after;
   f.host.PostWhen([&f] { return f.cycle->bonus().RespinsRunning(); },
-                  [&f, &no_meters] { no_meters.push_back(f.session.FlowerBonusRunning); });
+                  [&f, &no_meters] { no_meters.push_back(f.session.Activity.FlowerBonusRunning); });
   f.host.PostWhen(
       [&f] {
         return f.FlowerGamesOver() &&
@@ -153,7 +154,7 @@ TEST(GameInProgress, TheFlowerScreenHasNoMetersAndTheFreeGamesGoOnShowingTimesTw
 
   ASSERT_GT(f.HeldFlowers(), 0);
   EXPECT_EQ(no_meters, std::vector<bool>{true});
-  EXPECT_FALSE(f.session.FlowerBonusRunning);
+  EXPECT_FALSE(f.session.Activity.FlowerBonusRunning);
   // The label of the free games that go on says what they pay.
   EXPECT_EQ(multiplier_after, " x 2 ");
 }
@@ -162,21 +163,22 @@ TEST(GameInProgress, TheFlowerScreenHasNoMetersAndTheFreeGamesGoOnShowingTimesTw
 // in the session for the close to save, at their multiplier, and are not dropped as a failure's.
 TEST(GameInProgress, AQuitInTheFreeGamesLeavesTheGamesStillToComeForTheClose) {
   CycleFixture f;
-  f.session.Credits = 10000;
+  f.session.Meters.Credits = 10000;
   f.windows = {WithScatters(3)};
   int remaining_at_quit = 0;
-  f.host.PostWhen([&f] { return f.session.InFeature && f.session.FreeGamesRemaining == 15; },
-                  [&f, &remaining_at_quit] {
-                    remaining_at_quit = f.session.FreeGamesRemaining;
-                    f.host.RequestQuit();
-                  });
+  f.host.PostWhen(
+      [&f] { return f.session.Activity.InFeature && f.session.Feature.FreeGamesRemaining == 15; },
+      [&f, &remaining_at_quit] {
+        remaining_at_quit = f.session.Feature.FreeGamesRemaining;
+        f.host.RequestQuit();
+      });
   EXPECT_THROW(f.cycle->Prestartgame(), QuitRequested);
 
   ASSERT_EQ(remaining_at_quit, 15);
   // The game that was about to spin may have been counted off.
-  EXPECT_GE(f.session.FreeGamesRemaining, remaining_at_quit - 1);
-  EXPECT_LE(f.session.FreeGamesRemaining, remaining_at_quit);
-  EXPECT_EQ(f.session.WinMultiplier, 2);
+  EXPECT_GE(f.session.Feature.FreeGamesRemaining, remaining_at_quit - 1);
+  EXPECT_LE(f.session.Feature.FreeGamesRemaining, remaining_at_quit);
+  EXPECT_EQ(f.session.Bet.WinMultiplier, 2);
   EXPECT_FALSE(f.cycle->GameInProgress());
 }
 
@@ -187,7 +189,7 @@ TEST(GameInProgress, AProgrammingErrorEndsTheGameAndTheNextOnePlays) {
   };
   for (const Case& c : {Case{"while betting", 1}, Case{"in the free games", 3}}) {
     CycleFixture f;
-    f.session.Credits = 10000;
+    f.session.Meters.Credits = 10000;
     GameCycle::Options options;
     options.LayOutStrips = [&f, failing = c.failing_layout](GameSession& s) {
       if (++f.layouts == failing) throw std::logic_error("broken strips");
@@ -197,13 +199,13 @@ TEST(GameInProgress, AProgrammingErrorEndsTheGameAndTheNextOnePlays) {
     f.cycle = std::make_unique<ZolbrantCycle>(f.session, f.host, f.screen, f.sound, f.services,
                                               f.gamble, options);
     EXPECT_THROW(f.cycle->Prestartgame(), std::logic_error) << c.name;
-    EXPECT_FALSE(f.session.SpinInProgress) << c.name;
-    EXPECT_FALSE(f.session.InFeature) << c.name;
-    EXPECT_EQ(f.session.WinMultiplier, 1) << c.name;
+    EXPECT_FALSE(f.session.Activity.SpinInProgress) << c.name;
+    EXPECT_FALSE(f.session.Activity.InFeature) << c.name;
+    EXPECT_EQ(f.session.Bet.WinMultiplier, 1) << c.name;
 
-    const int games = f.session.GamesPlayed;
+    const int games = f.session.Counters.GamesPlayed;
     f.cycle->Prestartgame();
-    EXPECT_EQ(f.session.GamesPlayed, games + 1) << c.name;
+    EXPECT_EQ(f.session.Counters.GamesPlayed, games + 1) << c.name;
   }
 }
 

@@ -34,23 +34,24 @@ class SoundLog final : public SoundPlayer {
 struct Sounds {
   GameSession session;
   VirtualHost host;
-  GameClock clock{session, host};
+  GameClock clock{session.Options, host};
   SoundLog player;
   GameSounds sounds{session, player, clock};
 
   Sounds() {
-    session.SoundsOn = true;
-    session.GreetingsOn = true;
-    session.ScatterSoundOn = true;
-    session.ScattersPay = true;
-    session.ReelCount = 5;
+    session.Options.SoundsOn = true;
+    session.Options.GreetingsOn = true;
+    session.Options.ScatterSoundOn = true;
+    session.Machine.ScattersPay = true;
+    session.Machine.ReelCount = 5;
     for (int reel = 1; reel <= 5; ++reel) {
-      session.ReelStrips[reel].fill(kKing);
-      session.ReelStates[reel].Position = 50;  // shows entries 51, 1 and 2: the wrap is looked at
+      session.Reels.ReelStrips[reel].fill(kKing);
+      session.Reels.ReelStates[reel].Position =
+          50;  // shows entries 51, 1 and 2: the wrap is looked at
     }
   }
   // A Scatter in the last visible row of `reel`, which lies past the strip's end.
-  void ScatterOn(int reel) { session.ReelStrips[reel][2] = kScatter; }
+  void ScatterOn(int reel) { session.Reels.ReelStrips[reel][2] = kScatter; }
 };
 
 struct WaveCase {
@@ -66,8 +67,8 @@ class NamedWave : public ::testing::TestWithParam<WaveCase> {};
 TEST_P(NamedWave, PlaysAndPausesByTheSoundOption) {
   const WaveCase& c = GetParam();
   Sounds s;
-  s.session.SoundsOn = c.sounds_on;
-  s.session.UltrafastMode = c.ultrafast;
+  s.session.Options.SoundsOn = c.sounds_on;
+  s.session.Options.UltrafastMode = c.ultrafast;
   s.sounds.PlaySoundByName("Bell", 1000);
   EXPECT_EQ(s.player.Log, c.log);
   EXPECT_EQ(s.host.NowMs(), c.paused_ms);
@@ -83,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NamedWave, ByCheckFollowsItsOwnSwitchNotTheSoundOption) {
   Sounds s;
-  s.session.SoundsOn = false;
+  s.session.Options.SoundsOn = false;
   s.sounds.PlaySoundByCheck("Transmitting", 300, true);
-  s.session.SoundsOn = true;
+  s.session.Options.SoundsOn = true;
   s.sounds.PlaySoundByCheck("Rejected", 300, false);
   EXPECT_EQ(s.player.Log, std::vector<std::string>{"wave Transmitting"});
   EXPECT_EQ(s.host.NowMs(), 300);
@@ -97,7 +98,7 @@ TEST(NamedWave, PitchIsSetBeforeThePlayAndThePauseHappensEvenWithSoundsOff) {
   EXPECT_EQ(s.player.Log, (std::vector<std::string>{"frequency Congrats 35800", "wave Congrats"}));
   EXPECT_EQ(s.host.NowMs(), 1000);
 
-  s.session.SoundsOn = false;
+  s.session.Options.SoundsOn = false;
   s.sounds.PlaySoundPitch("Congrats", 1000, 35800);
   EXPECT_EQ(s.player.Log.size(), 2U);
   EXPECT_EQ(s.host.NowMs(), 2000);
@@ -123,7 +124,7 @@ TEST_P(ScatterLandings, VoiceTheCountAsItBuildsUp) {
   }
   EXPECT_EQ(files, c.files);
   EXPECT_EQ(s.sounds.ScatterLandings(), static_cast<int>(c.scatter_reels.size()));
-  for (int reel : c.scatter_reels) EXPECT_TRUE(s.session.ReelShowsScatter[reel]) << reel;
+  for (int reel : c.scatter_reels) EXPECT_TRUE(s.session.Reels.ReelShowsScatter[reel]) << reel;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,21 +156,21 @@ TEST(ReelRest, EachSwitchSilencesOnlyItsOwnSounds) {
   {
     Sounds s;
     s.ScatterOn(1);
-    s.session.ScatterSoundOn = false;
+    s.session.Options.ScatterSoundOn = false;
     s.sounds.ReelStopSounds(1);
     EXPECT_EQ(s.player.Log, std::vector<std::string>{"wave Spin"});
   }
   {
     Sounds s;
     s.ScatterOn(1);
-    s.session.SoundsOn = false;
+    s.session.Options.SoundsOn = false;
     s.sounds.ReelStopSounds(1);
     EXPECT_EQ(s.player.Log, std::vector<std::string>{"file s1.ogg"});
   }
   {
     Sounds s;
     s.ScatterOn(1);
-    s.session.ScattersPay = false;
+    s.session.Machine.ScattersPay = false;
     s.sounds.ReelStopSounds(1);
     EXPECT_TRUE(s.player.Log.empty());
   }
@@ -209,7 +210,7 @@ TEST(Greeting, FollowsTheHourOfTheDay) {
       {17, "Good Afternoon.wav"}, {18, "Good Evening.wav"}, {23, "Good Evening.wav"}};
   for (const auto& [hour, name] : cases) {
     Sounds s;
-    PlayGreeting(s.sounds, s.session, hour);
+    PlayGreeting(s.sounds, s.session.Options, hour);
     EXPECT_EQ(s.player.Log, std::vector<std::string>{"wave " + std::string(name)}) << hour;
   }
 }
@@ -217,19 +218,19 @@ TEST(Greeting, FollowsTheHourOfTheDay) {
 TEST(Greeting, NeedsGreetingsAndSoundsOn) {
   for (const auto& [greetings, sounds_on] : {std::pair{false, true}, std::pair{true, false}}) {
     Sounds s;
-    s.session.GreetingsOn = greetings;
-    s.session.SoundsOn = sounds_on;
-    PlayGreeting(s.sounds, s.session, 9);
+    s.session.Options.GreetingsOn = greetings;
+    s.session.Options.SoundsOn = sounds_on;
+    PlayGreeting(s.sounds, s.session.Options, 9);
     EXPECT_TRUE(s.player.Log.empty());
   }
 }
 
 TEST(MenuScreenMusic, IsTheFourthSongWhenFeatureMusicIsOn) {
   Sounds s;
-  s.session.FeatureMusicOn = true;
-  PlayMenuScreenMusic(s.sounds, s.session);
-  s.session.FeatureMusicOn = false;
-  PlayMenuScreenMusic(s.sounds, s.session);
+  s.session.Options.FeatureMusicOn = true;
+  PlayMenuScreenMusic(s.sounds, s.session.Options);
+  s.session.Options.FeatureMusicOn = false;
+  PlayMenuScreenMusic(s.sounds, s.session.Options);
   EXPECT_EQ(s.player.Log, std::vector<std::string>{"song 4"});
   EXPECT_EQ(s.sounds.CurrentSong(), 0) << "the menu music is not a drawn win song";
 }

@@ -42,27 +42,29 @@ class Books final : public GameServices, public NullGamePresenter {
 
   void Open() {
     start_total_ = Total();
-    start_turnover_ = s_.HistoryTurnover;
+    start_turnover_ = s_.Counters.HistoryTurnover;
   }
 
   // --- GameServices ---
   void PaidGameStarting() override {
     if (games_running_ > 0) ++overlaps_;
     ++games_running_;
-    turnover_at_start_ = s_.HistoryTurnover;
+    turnover_at_start_ = s_.Counters.HistoryTurnover;
   }
   void PaidGameEnded() override {
     --games_running_;
     ++games_;
     // A game that failed before it took its bet has no win of its own: the meter still shows
     // the last one's.
-    if (s_.HistoryTurnover != turnover_at_start_) wins_ += s_.CurrentWin;
+    if (s_.Counters.HistoryTurnover != turnover_at_start_) wins_ += s_.Meters.CurrentWin;
     Check();
   }
   // Every win of a spin is judged here: a paid spin's win with three Scatters awards the free
   // games, whatever then happens to them.
   BestWinOutcome CheckBestWins() override {
-    if (!s_.InFeature && !s_.FeatureDisallowed && s_.ScatterCount >= s_.RowCount) awarded_ += 20;
+    if (!s_.Activity.InFeature && !s_.Activity.FeatureDisallowed &&
+        s_.Feature.ScatterCount >= s_.Machine.RowCount)
+      awarded_ += 20;
     return {};
   }
 
@@ -94,13 +96,13 @@ class Books final : public GameServices, public NullGamePresenter {
   const std::string& FirstFault() const { return fault_; }
 
  private:
-  double Total() const { return s_.Credits + s_.BankBalance + s_.CurrentWin; }
+  double Total() const { return s_.Meters.Credits + s_.Meters.BankBalance + s_.Meters.CurrentWin; }
 
   // After a paid game: the credits, the bank and the win on the meter are what the player
   // started with, plus the wins, less the bets; every free game awarded so far was played.
   void Check() {
     if (!fault_.empty()) return;
-    const double bets = s_.HistoryTurnover - start_turnover_;
+    const double bets = s_.Counters.HistoryTurnover - start_turnover_;
     const double expected = start_total_ + wins_ - bets;
     std::ostringstream text;
     if (std::fabs(Total() - expected) > 0.5) {
@@ -133,17 +135,17 @@ class Books final : public GameServices, public NullGamePresenter {
 class RandomPlayer {
  public:
   RandomPlayer(std::uint64_t seed, std::int64_t games) : games_(games), pick_(seed) {
-    session_.GameType = kZolbrantGameType;
+    session_.Machine.GameType = kZolbrantGameType;
     session_.Rng.Seed(seed);
-    session_.Credits = 5000;
-    session_.BankBalance = 1000000;
-    EnterPayLines(session_);
-    ActivateAllPaylines(session_);
+    session_.Meters.Credits = 5000;
+    session_.Meters.BankBalance = 1000000;
+    EnterPayLines(session_.Pays, session_.Machine);
+    ActivateAllPaylines(session_.Pays);
     for (int reel = 1; reel <= kMaxReels; ++reel) {
-      session_.ReelStates[reel].Position = session_.RandInt(kStripLength);
+      session_.Reels.ReelStates[reel].Position = session_.RandInt(kStripLength);
     }
     RandomizeAllReels(session_);
-    SetReelContents(session_);
+    SetReelContents(session_.Reels, session_.Machine);
     // Every pump costs a millisecond, so the scripted keys land inside the animation too.
     host_.SetPumpCostMs(1);
     cycle_ = std::make_unique<ZolbrantCycle>(session_, host_, books_, sound_, books_, gamble_);
@@ -164,7 +166,7 @@ class RandomPlayer {
   // The next few keys, then the next call of this; none once enough games were played.
   void ScheduleKeys() {
     if (books_.Games() >= games_) {
-      if (session_.AutoplayActive) cycle_->AutoPlay();
+      if (session_.Activity.AutoplayActive) cycle_->AutoPlay();
       return;
     }
     std::int64_t after = 0;
@@ -210,10 +212,10 @@ class RandomPlayer {
         c.BankExcessCredits();
         break;
       case 10:
-        session_.UltrafastMode = !session_.UltrafastMode;
+        session_.Options.UltrafastMode = !session_.Options.UltrafastMode;
         break;
       default:
-        session_.WinCounterOn = !session_.WinCounterOn;
+        session_.Options.WinCounterOn = !session_.Options.WinCounterOn;
         break;
     }
   }
@@ -239,8 +241,9 @@ TEST(InputSoak, RandomInputNeverLosesMoneyOrFreeGamesNorOverlapsGames) {
     EXPECT_GE(books.Games(), games) << "seed " << seed;
     EXPECT_EQ(books.Overlaps(), 0) << "seed " << seed;
     EXPECT_EQ(books.FirstFault(), "") << "seed " << seed;
-    EXPECT_FALSE(player.session().SpinInProgress || player.session().InFeature) << "seed " << seed;
-    features += player.session().FeaturesAwarded;
+    EXPECT_FALSE(player.session().Activity.SpinInProgress || player.session().Activity.InFeature)
+        << "seed " << seed;
+    features += player.session().Counters.FeaturesAwarded;
   }
   // The run went through free games, so they were exercised too.
   EXPECT_GT(features, 0);

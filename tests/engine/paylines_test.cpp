@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/session.h"
+
 namespace zolbrant {
 namespace {
 
@@ -34,11 +36,11 @@ TEST(EnterPayLines, BuildsTheTwentyLinesOfTheFiveByThreeWindow) {
       {2, 3, 2, 3, 2},
   }};
   GameSession s;
-  EnterPayLines(s);
+  EnterPayLines(s.Pays, s.Machine);
 
   std::set<std::vector<int>> distinct;
   for (int line = 1; line <= kPaylineCount; ++line) {
-    const auto& cells = s.Paylines[line].Cells;
+    const auto& cells = s.Pays.Paylines[line].Cells;
     for (int reel = 1; reel <= 5; ++reel) {
       EXPECT_EQ(cells[reel], (rows[line][reel - 1] - 1) * 5 + reel) << line << "/" << reel;
     }
@@ -47,7 +49,7 @@ TEST(EnterPayLines, BuildsTheTwentyLinesOfTheFiveByThreeWindow) {
     distinct.insert(std::vector<int>(cells.begin() + 1, cells.begin() + 6));
   }
   EXPECT_EQ(distinct.size(), 20u);
-  EXPECT_EQ(s.WinComboCount, 40);
+  EXPECT_EQ(s.Pays.WinComboCount, 40);
 }
 
 TEST(EnterPayLine, ClearsReelsInPlayAndStoresOnlyTheirCells) {
@@ -61,27 +63,27 @@ TEST(EnterPayLine, ClearsReelsInPlayAndStoresOnlyTheirCells) {
   };
   for (const auto& c : cases) {
     GameSession s;
-    s.ReelCount = c.reels;
-    s.Paylines[8].Cells.fill(-1);
-    s.Paylines[8].Cells[0] = 0;
-    EnterPayLine(s, 8, 1, 7, 13, 9, 5, 6, 7);
-    EXPECT_EQ(s.Paylines[8].Cells, c.expected) << c.reels;
+    s.Machine.ReelCount = c.reels;
+    s.Pays.Paylines[8].Cells.fill(-1);
+    s.Pays.Paylines[8].Cells[0] = 0;
+    EnterPayLine(s.Pays, s.Machine, 8, 1, 7, 13, 9, 5, 6, 7);
+    EXPECT_EQ(s.Pays.Paylines[8].Cells, c.expected) << c.reels;
   }
 }
 
 TEST(Paylines, StartActiveWithoutColourAndForgetTheirResults) {
   GameSession s;
-  EnterPayLines(s);
-  s.Paylines[4] = Payline{s.Paylines[4].Cells, kKing, true, false, 3, 7, 2};
-  ActivateAllPaylines(s);
+  EnterPayLines(s.Pays, s.Machine);
+  s.Pays.Paylines[4] = Payline{s.Pays.Paylines[4].Cells, kKing, true, false, 3, 7, 2};
+  ActivateAllPaylines(s.Pays);
   for (int line = 1; line <= kPaylineCount; ++line) {
-    EXPECT_TRUE(s.Paylines[line].Active);
-    EXPECT_EQ(s.Paylines[line].Colour, 0);
+    EXPECT_TRUE(s.Pays.Paylines[line].Active);
+    EXPECT_EQ(s.Pays.Paylines[line].Colour, 0);
   }
-  EXPECT_TRUE(s.Paylines[4].Won);
+  EXPECT_TRUE(s.Pays.Paylines[4].Won);
 
-  ClearLineResults(s);
-  const Payline& cleared = s.Paylines[4];
+  ClearLineResults(s.Pays);
+  const Payline& cleared = s.Pays.Paylines[4];
   EXPECT_FALSE(cleared.Won);
   EXPECT_EQ(cleared.WinSymbol, 0);
   EXPECT_EQ(cleared.WinCount, 0);

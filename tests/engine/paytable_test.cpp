@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/session.h"
+
 namespace zolbrant {
 namespace {
 
 TEST(BuildWinCombos, ListsEveryPayHighestFirstWithTiesBySymbolThenCount) {
   GameSession s;
-  EnterPays(s);
-  BuildWinCombos(s);
+  EnterPays(s.Pays, s.Machine);
+  BuildWinCombos(s.Pays, s.Machine);
 
   const struct {
     std::int32_t symbol, count, pay;
@@ -24,24 +26,24 @@ TEST(BuildWinCombos, ListsEveryPayHighestFirstWithTiesBySymbolThenCount) {
       {kKing, 3, 8},          {kJack, 4, 8},       {kScatter, 3, 5},      {kGoldSun, 4, 5},
       {kQueen, 3, 4},         {kJack, 3, 3},       {kScatter, 2, 2},      {kGoldSun, 3, 2},
   };
-  ASSERT_EQ(s.WinComboCount, 40);
+  ASSERT_EQ(s.Pays.WinComboCount, 40);
   for (int i = 1; i <= 40; ++i) {
-    const WinCombo& combo = s.WinCombos[i];
+    const WinCombo& combo = s.Pays.WinCombos[i];
     EXPECT_EQ(combo.Index, i);
     EXPECT_EQ(combo.Symbol, expected[i - 1].symbol) << i;
     EXPECT_EQ(combo.Count, expected[i - 1].count) << i;
     EXPECT_EQ(combo.Pay, expected[i - 1].pay) << i;
   }
-  EXPECT_EQ(s.WinCombos[41].Symbol, 0);
+  EXPECT_EQ(s.Pays.WinCombos[41].Symbol, 0);
 }
 
 TEST(SetSymbolPays, StoresCountsBeyondFiveOnlyOnLongerMachines) {
   for (int reels : {5, 6, 7}) {
     GameSession s;
-    s.ReelCount = reels;
-    SetSymbolPays(s, kKing, 1, 2, 3, 4, 5, 6, 7);
+    s.Machine.ReelCount = reels;
+    SetSymbolPays(s.Pays, s.Machine, kKing, 1, 2, 3, 4, 5, 6, 7);
     for (int count = 1; count <= 7; ++count) {
-      EXPECT_EQ(s.Paytable[kKing][count], count <= reels ? count : 0) << reels << "/" << count;
+      EXPECT_EQ(s.Pays.Paytable[kKing][count], count <= reels ? count : 0) << reels << "/" << count;
     }
   }
 }

@@ -34,47 +34,48 @@ TEST(GetNextImage, WrapsAroundTheStrip) {
 TEST(SetReelContents, ReadsThreeRowsBelowEachPositionAcrossTheWrap) {
   GameSession s;
   for (int reel = 1; reel <= 5; ++reel) {
-    for (int k = 1; k <= kStripLength; ++k) s.ReelStrips[reel][k] = reel * 100 + k;
+    for (int k = 1; k <= kStripLength; ++k) s.Reels.ReelStrips[reel][k] = reel * 100 + k;
   }
   const int positions[] = {0, 0, 0, 49, 50, 17};  // by reel
-  for (int reel = 1; reel <= 5; ++reel) s.ReelStates[reel].Position = positions[reel];
+  for (int reel = 1; reel <= 5; ++reel) s.Reels.ReelStates[reel].Position = positions[reel];
 
-  SetReelContents(s);
+  SetReelContents(s.Reels, s.Machine);
 
   // Cells run across the rows: 1..5 top, 6..10 middle, 11..15 bottom.
   const std::int32_t expected[] = {0,   101, 201, 350, 451, 518,  // top
                                    102, 202, 351, 401, 519,       // middle
                                    103, 203, 301, 402, 520};      // bottom
-  for (int cell = 1; cell <= 15; ++cell) EXPECT_EQ(s.WindowSymbols[cell], expected[cell]) << cell;
+  for (int cell = 1; cell <= 15; ++cell)
+    EXPECT_EQ(s.Reels.WindowSymbols[cell], expected[cell]) << cell;
 }
 
 TEST(SortWindowByReel, GroupsCellsByReelAndFlagsScattersAndWilds) {
   GameSession s;
-  s.ReelShowsWild[6] = true;  // stale from a bigger machine
-  for (int cell = 1; cell <= 15; ++cell) s.WindowSymbols[cell] = kJack;
-  s.WindowSymbols[7] = kScatter;    // reel 2, middle
-  s.WindowSymbols[15] = kWildcard;  // reel 5, bottom
-  s.WindowSymbols[3] = kScatter;    // reel 3, top
-  s.WindowSymbols[13] = kWildcard;  // reel 3, bottom
+  s.Reels.ReelShowsWild[6] = true;  // stale from a bigger machine
+  for (int cell = 1; cell <= 15; ++cell) s.Reels.WindowSymbols[cell] = kJack;
+  s.Reels.WindowSymbols[7] = kScatter;    // reel 2, middle
+  s.Reels.WindowSymbols[15] = kWildcard;  // reel 5, bottom
+  s.Reels.WindowSymbols[3] = kScatter;    // reel 3, top
+  s.Reels.WindowSymbols[13] = kWildcard;  // reel 3, bottom
 
-  SortWindowByReel(s);
+  SortWindowByReel(s.Reels, s.Machine);
 
-  EXPECT_EQ(s.WindowByReel[2][2], kScatter);
-  EXPECT_EQ(s.WindowByReel[5][3], kWildcard);
-  EXPECT_EQ(s.WindowByReel[3][1], kScatter);
-  EXPECT_EQ(s.WindowByReel[1][1], kJack);
+  EXPECT_EQ(s.Reels.WindowByReel[2][2], kScatter);
+  EXPECT_EQ(s.Reels.WindowByReel[5][3], kWildcard);
+  EXPECT_EQ(s.Reels.WindowByReel[3][1], kScatter);
+  EXPECT_EQ(s.Reels.WindowByReel[1][1], kJack);
   const bool scatter[] = {false, false, true, true, false, false, false, false};
   const bool wild[] = {false, false, false, true, false, true, false, false};
   for (int reel = 1; reel <= kMaxReels; ++reel) {
-    EXPECT_EQ(s.ReelShowsScatter[reel], scatter[reel]) << reel;
-    EXPECT_EQ(s.ReelShowsWild[reel], wild[reel]) << reel;
+    EXPECT_EQ(s.Reels.ReelShowsScatter[reel], scatter[reel]) << reel;
+    EXPECT_EQ(s.Reels.ReelShowsWild[reel], wild[reel]) << reel;
   }
 }
 
 // The flower bonus's own games keep the strips, so only the clean-up acts.
 TEST(RandomizeReel, CleanUpFillsEmptyEntriesAndRemovesUnknownSymbolsButKeepsFiller) {
   GameSession s;
-  s.FlowerGamesRunning = true;
+  s.Activity.FlowerGamesRunning = true;
   ReelStrip strip = StripOf(kNoSymbol);
   strip[10] = 15;
   strip[11] = 99;
@@ -94,8 +95,8 @@ TEST(RandomizeReel, CleanUpFillsEmptyEntriesAndRemovesUnknownSymbolsButKeepsFill
 
 TEST(RandomizeReel, AStripOfZerosIsFilledThenDrawnInFull) {
   GameSession s;
-  s.GameType = 1;
-  s.GamesPlayed = 1;
+  s.Machine.GameType = 1;
+  s.Counters.GamesPlayed = 1;
   s.Rng.Seed(3);
   ReelStrip strip = StripOf(kNoSymbol);
   EXPECT_EQ(RandomizeReel(s, 2, strip), kStripLength);
@@ -107,10 +108,10 @@ TEST(RandomizeReel, AStripOfZerosIsFilledThenDrawnInFull) {
 
 TEST(RandomizeReel, ProtectedEntriesAtPositionZeroAreKeptEvenAboveTheLimit) {
   GameSession s;
-  s.GameType = 23;
-  s.GamesPlayed = 1;
+  s.Machine.GameType = 23;
+  s.Counters.GamesPlayed = 1;
   s.Rng.Seed(11);
-  s.ReelStates[4].Position = 0;  // entry 51 above the window, 1..3 visible
+  s.Reels.ReelStates[4].Position = 0;  // entry 51 above the window, 1..3 visible
   for (int round = 0; round < 200; ++round) {
     ReelStrip strip = StripOf(kKing);
     strip[51] = kScatter;
@@ -184,13 +185,13 @@ class StripRules : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(StripRules, HoldOverManyDraws) {
   const DrawCase& c = GetParam();
   GameSession s;
-  s.GameType = c.game_type;
-  s.GamesPlayed = c.games_played;
-  s.GamesAtLastFeature = c.games_at_last_feature;
-  s.InFeature = c.in_feature;
-  s.GambleActive = c.gamble_active;
-  s.MaxCountsNormal[kScatter] = c.scatter_setting;
-  s.MaxCountsFourthGame[kScatter] = c.scatter_setting;
+  s.Machine.GameType = c.game_type;
+  s.Counters.GamesPlayed = c.games_played;
+  s.Counters.GamesAtLastFeature = c.games_at_last_feature;
+  s.Activity.InFeature = c.in_feature;
+  s.Activity.GambleActive = c.gamble_active;
+  s.Machine.MaxCountsNormal[kScatter] = c.scatter_setting;
+  s.Machine.MaxCountsFourthGame[kScatter] = c.scatter_setting;
   s.Rng.Seed(static_cast<std::uint64_t>(c.games_played * 131 + c.reel));
 
   SymbolCounts most_seen{};
@@ -200,7 +201,7 @@ TEST_P(StripRules, HoldOverManyDraws) {
     const bool fresh = round % 500 == 0;  // the clean-up fills a fresh strip first
     if (fresh) strip = StripOf(kNoSymbol);
     const int position = s.RandInt(kStripLength);
-    s.ReelStates[c.reel].Position = position;
+    s.Reels.ReelStates[c.reel].Position = position;
     const ReelStrip before = strip;
 
     const int settled = RandomizeReel(s, c.reel, strip);
@@ -252,11 +253,11 @@ INSTANTIATE_TEST_SUITE_P(GameStates, StripRules, ::testing::ValuesIn(kDrawCases)
 ReelStrip DrawnStrip(int game_type, bool in_feature, int reel, int position,
                      int wild_limit = kNormalMaxCounts[kWildcard]) {
   GameSession s;
-  s.MaxCountsNormal[kWildcard] = wild_limit;
-  s.GameType = game_type;
-  s.GamesPlayed = 1;
-  s.InFeature = in_feature;
-  s.ReelStates[reel].Position = position;
+  s.Machine.MaxCountsNormal[kWildcard] = wild_limit;
+  s.Machine.GameType = game_type;
+  s.Counters.GamesPlayed = 1;
+  s.Activity.InFeature = in_feature;
+  s.Reels.ReelStates[reel].Position = position;
   s.Rng.Seed(77);
   ReelStrip strip = StripOf(kNoSymbol);
   RandomizeReel(s, reel, strip);
@@ -300,28 +301,28 @@ TEST(RandomizeReel, Type11InFeatureWildsBothSidesOfTheLastWild) {
 
 TEST(RandomizeAllReels, DrawsEveryReelInPlayAndNoOther) {
   GameSession s;
-  s.GameType = 23;
-  s.ReelStrips[6] = StripOf(kNoSymbol);
+  s.Machine.GameType = 23;
+  s.Reels.ReelStrips[6] = StripOf(kNoSymbol);
   RandomizeAllReels(s);
-  for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(CountOf(s.ReelStrips[reel], kNoSymbol), 0);
-  EXPECT_EQ(CountOf(s.ReelStrips[6], kNoSymbol), kStripLength);
+  for (int reel = 1; reel <= 5; ++reel) EXPECT_EQ(CountOf(s.Reels.ReelStrips[reel], kNoSymbol), 0);
+  EXPECT_EQ(CountOf(s.Reels.ReelStrips[6], kNoSymbol), kStripLength);
 }
 
 TEST(RemoveIllegalImages, ReplacesFillerAndEmptyEntriesOnReelsInPlay) {
   GameSession s;
-  for (int reel = 1; reel <= 6; ++reel) s.ReelStrips[reel] = StripOf(kSidegod);
-  s.ReelStrips[2][5] = kFlasher;
-  s.ReelStrips[5][51] = kNoSymbol;
-  s.ReelStrips[6][1] = kFlasher;
+  for (int reel = 1; reel <= 6; ++reel) s.Reels.ReelStrips[reel] = StripOf(kSidegod);
+  s.Reels.ReelStrips[2][5] = kFlasher;
+  s.Reels.ReelStrips[5][51] = kNoSymbol;
+  s.Reels.ReelStrips[6][1] = kFlasher;
 
   RemoveIllegalImages(s);
 
   for (auto [reel, k] : {std::pair{2, 5}, {5, 51}}) {
-    EXPECT_GE(s.ReelStrips[reel][k], 1);
-    EXPECT_LE(s.ReelStrips[reel][k], 12);
+    EXPECT_GE(s.Reels.ReelStrips[reel][k], 1);
+    EXPECT_LE(s.Reels.ReelStrips[reel][k], 12);
   }
-  EXPECT_EQ(CountOf(s.ReelStrips[2], kSidegod), kStripLength - 1);
-  EXPECT_EQ(s.ReelStrips[6][1], kFlasher);
+  EXPECT_EQ(CountOf(s.Reels.ReelStrips[2], kSidegod), kStripLength - 1);
+  EXPECT_EQ(s.Reels.ReelStrips[6][1], kFlasher);
 }
 
 TEST(AddWild, TurnsTheFirstNonWildEntryAndFillsTheStripOneCallAtATime) {
@@ -342,26 +343,26 @@ TEST(AddWild, TurnsTheFirstNonWildEntryAndFillsTheStripOneCallAtATime) {
 
 TEST(ChangeNumberofScatters, StoresAnIntegerInBothTables) {
   GameSession s;
-  EXPECT_EQ(CurrentScatterLimitText(s), "2");
+  EXPECT_EQ(CurrentScatterLimitText(s.Machine), "2");
   const std::pair<const char*, int> accepted[] = {{"4", 4}, {" 3 ", 3}, {"+5", 5}, {"0", 0}};
   for (auto [text, value] : accepted) {
-    EXPECT_EQ(ChangeNumberofScatters(s, text), std::nullopt) << text;
-    EXPECT_EQ(s.MaxCountsNormal[kScatter], value);
-    EXPECT_EQ(s.MaxCountsFourthGame[kScatter], value);
+    EXPECT_EQ(ChangeNumberofScatters(s.Machine, text), std::nullopt) << text;
+    EXPECT_EQ(s.Machine.MaxCountsNormal[kScatter], value);
+    EXPECT_EQ(s.Machine.MaxCountsFourthGame[kScatter], value);
   }
-  EXPECT_EQ(CurrentScatterLimitText(s), "0");
+  EXPECT_EQ(CurrentScatterLimitText(s.Machine), "0");
   // A cancelled box hands back its default text, which stores the current value again.
-  EXPECT_EQ(ChangeNumberofScatters(s, CurrentScatterLimitText(s)), std::nullopt);
-  EXPECT_EQ(s.MaxCountsNormal[kScatter], 0);
+  EXPECT_EQ(ChangeNumberofScatters(s.Machine, CurrentScatterLimitText(s.Machine)), std::nullopt);
+  EXPECT_EQ(s.Machine.MaxCountsNormal[kScatter], 0);
 }
 
 TEST(ChangeNumberofScatters, RefusesTextThatIsNotAnIntegerAndKeepsTheTables) {
   GameSession s;
   for (const char* text : {"", "abc", "2.5", "3x", "+-3", "99999999999", " "}) {
-    EXPECT_EQ(ChangeNumberofScatters(s, text),
+    EXPECT_EQ(ChangeNumberofScatters(s.Machine, text),
               std::string("'").append(text).append("' is not a valid integer value"));
-    EXPECT_EQ(s.MaxCountsNormal, kNormalMaxCounts);
-    EXPECT_EQ(s.MaxCountsFourthGame, kFourthGameMaxCounts);
+    EXPECT_EQ(s.Machine.MaxCountsNormal, kNormalMaxCounts);
+    EXPECT_EQ(s.Machine.MaxCountsFourthGame, kFourthGameMaxCounts);
   }
 }
 

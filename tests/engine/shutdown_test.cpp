@@ -13,12 +13,12 @@ namespace {
 
 GameSession MidFeatureSession() {
   GameSession s;
-  s.Credits = 1000;
-  s.CurrentWin = 500;
-  s.SpinInProgress = true;
-  s.InFeature = true;
-  s.AutoplayActive = true;
-  s.FreeGamesRemaining = 7;
+  s.Meters.Credits = 1000;
+  s.Meters.CurrentWin = 500;
+  s.Activity.SpinInProgress = true;
+  s.Activity.InFeature = true;
+  s.Activity.AutoplayActive = true;
+  s.Feature.FreeGamesRemaining = 7;
   return s;
 }
 
@@ -31,8 +31,8 @@ TEST(FormClose, CreditsTheUncollectedWinBeforeTheProfileIsSavedAndStopsEverythin
     host.SetTimerInterval(t, 40);
     host.EnableTimer(t, true);
   }
-  s.HistoryWinLoss = -200;
-  s.DisplayedWin = 300;  // counting up
+  s.Counters.HistoryWinLoss = -200;
+  s.Meters.DisplayedWin = 300;  // counting up
   std::vector<std::string> order;
   GameSession saved;
   CloseSteps steps;
@@ -44,18 +44,18 @@ TEST(FormClose, CreditsTheUncollectedWinBeforeTheProfileIsSavedAndStopsEverythin
 
   FormClose(s, &host, steps);
 
-  EXPECT_EQ(saved.Credits, 1500);
-  EXPECT_EQ(saved.HistoryWinLoss, 300) << "the statistics agree with the credits";
-  EXPECT_EQ(saved.SessionWinLoss, 500);
-  EXPECT_EQ(saved.CurrentWin, 0) << "collected: a restart must not pay it again";
-  EXPECT_EQ(saved.FreeGamesRemaining, 7) << "kept for the next start";
-  EXPECT_EQ(s.DisplayedWin, 300) << "the win meter shows what it showed";
+  EXPECT_EQ(saved.Meters.Credits, 1500);
+  EXPECT_EQ(saved.Counters.HistoryWinLoss, 300) << "the statistics agree with the credits";
+  EXPECT_EQ(saved.Counters.SessionWinLoss, 500);
+  EXPECT_EQ(saved.Meters.CurrentWin, 0) << "collected: a restart must not pay it again";
+  EXPECT_EQ(saved.Feature.FreeGamesRemaining, 7) << "kept for the next start";
+  EXPECT_EQ(s.Meters.DisplayedWin, 300) << "the win meter shows what it showed";
   EXPECT_EQ(order, (std::vector<std::string>{"save", "restore"}));
-  EXPECT_TRUE(s.AppClosing);
-  EXPECT_FALSE(s.SpinInProgress);
-  EXPECT_FALSE(s.InFeature);
-  EXPECT_FALSE(s.AutoplayActive);
-  EXPECT_EQ(s.FreeGamesRemaining, 0);
+  EXPECT_TRUE(s.Activity.AppClosing);
+  EXPECT_FALSE(s.Activity.SpinInProgress);
+  EXPECT_FALSE(s.Activity.InFeature);
+  EXPECT_FALSE(s.Activity.AutoplayActive);
+  EXPECT_EQ(s.Feature.FreeGamesRemaining, 0);
   for (const auto t : {GameTimer::Pay, GameTimer::Flash, GameTimer::Wait})
     EXPECT_FALSE(host.TimerEnabled(t));
   // Released handlers never run again, even if something switches the timer back on.
@@ -90,15 +90,15 @@ TEST(FormClose, AFailingStepDoesNotKeepTheOthersFromRunning) {
   steps.StopMusicAndRestoreDisplay = [&] { restored = true; };
 
   EXPECT_NO_THROW(FormClose(s, &host, steps));
-  EXPECT_EQ(s.Credits, 1500);
-  EXPECT_EQ(s.FreeGamesRemaining, 0);
+  EXPECT_EQ(s.Meters.Credits, 1500);
+  EXPECT_EQ(s.Feature.FreeGamesRemaining, 0);
   EXPECT_TRUE(restored);
 
   // Without a host and without steps the state is still settled.
   GameSession bare = MidFeatureSession();
   FormClose(bare, nullptr, CloseSteps{});
-  EXPECT_EQ(bare.Credits, 1500);
-  EXPECT_TRUE(bare.AppClosing);
+  EXPECT_EQ(bare.Meters.Credits, 1500);
+  EXPECT_TRUE(bare.Activity.AppClosing);
 }
 
 }  // namespace

@@ -55,15 +55,15 @@ class FastStripDraw : public ::testing::TestWithParam<StripState> {};
 TEST_P(FastStripDraw, GivesTheStripsOfTheLiteralDraw) {
   const StripState& state = GetParam();
   GameSession start;
-  start.GameType = 23;
-  start.GamesPlayed = state.games_played;
-  start.GamesAtLastFeature = state.games_at_last_feature;
-  start.InFeature = state.in_feature;
-  start.ReelStates[state.reel].Position = state.position;
+  start.Machine.GameType = 23;
+  start.Counters.GamesPlayed = state.games_played;
+  start.Counters.GamesAtLastFeature = state.games_at_last_feature;
+  start.Activity.InFeature = state.in_feature;
+  start.Reels.ReelStates[state.reel].Position = state.position;
   start.Rng.Seed(99);
   // A strip left by an earlier game.
-  RandomizeReel(start, state.reel, start.ReelStrips[state.reel]);
-  const ReelStrip old_strip = start.ReelStrips[state.reel];
+  RandomizeReel(start, state.reel, start.Reels.ReelStrips[state.reel]);
+  const ReelStrip old_strip = start.Reels.ReelStrips[state.reel];
 
   constexpr int kRuns = 20000;
   struct Tally {
@@ -110,18 +110,19 @@ INSTANTIATE_TEST_SUITE_P(States, FastStripDraw,
 TEST(FastStripDraw, KeepsTheRulesOfEveryStrip) {
   // The limits, kept entries and neighbours of every strip drawn over many games.
   GameSession s;
-  s.GameType = 23;
+  s.Machine.GameType = 23;
   s.Rng.Seed(5);
   std::uint64_t words = 0;
   for (int game = 0; game < 2000; ++game) {
-    s.GamesPlayed = game;
-    s.InFeature = game % 7 == 0;
-    for (int reel = 1; reel <= 5; ++reel) s.ReelStates[reel].Position = (game * 3 + reel) % 51;
-    const auto before = s.ReelStrips;
+    s.Counters.GamesPlayed = game;
+    s.Activity.InFeature = game % 7 == 0;
+    for (int reel = 1; reel <= 5; ++reel)
+      s.Reels.ReelStates[reel].Position = (game * 3 + reel) % 51;
+    const auto before = s.Reels.ReelStrips;
     for (int reel = 1; reel <= 5; ++reel) {
-      const ReelStrip& strip = s.ReelStrips[reel];
-      const int settled = FastRandomizeReel(s, reel, s.ReelStrips[reel], words);
-      const int p = s.ReelStates[reel].Position;
+      const ReelStrip& strip = s.Reels.ReelStrips[reel];
+      const int settled = FastRandomizeReel(s, reel, s.Reels.ReelStrips[reel], words);
+      const int p = s.Reels.ReelStates[reel].Position;
       for (int d = 0; d <= 3; ++d) {
         if (game > 0) {
           EXPECT_EQ(strip[GetNextImage(p + d)], before[reel][GetNextImage(p + d)]);
@@ -141,7 +142,7 @@ TEST(FastStripDraw, KeepsTheRulesOfEveryStrip) {
         }
       }
       // GoldSun is drawn only on reel 3 during the free games.
-      if (!(s.InFeature && reel == 3)) {
+      if (!(s.Activity.InFeature && reel == 3)) {
         EXPECT_EQ(counts[kGoldSun], 0) << game << " " << reel;
       }
     }

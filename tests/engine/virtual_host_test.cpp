@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game_clock.h"
+#include "engine/session.h"
 
 namespace zolbrant {
 namespace {
@@ -73,14 +74,14 @@ TEST(VirtualHost, AHandlerThatPumpsDoesNotSeeItsOwnTimerAgain) {
 TEST(GameClock, WaitTakesItsTimeAndLetsInputRunUltrafastCutsItShort) {
   GameSession session;
   VirtualHost host;
-  GameClock clock(session, host);
+  GameClock clock(session.Options, host);
   bool pressed = false;
   host.PostAt(100, [&] { pressed = true; });
   clock.Wait(250);
   EXPECT_EQ(host.NowMs(), 250);
   EXPECT_TRUE(pressed);
 
-  session.UltrafastMode = true;
+  session.Options.UltrafastMode = true;
   bool early = false;
   host.PostAt(250, [&] { early = true; });
   clock.Wait(1000);

@@ -48,14 +48,15 @@ struct GambleFixture {
 
   GambleFixture() {
     session.GameFolder = "/nonexistent-zolbrant-folder/game";
-    session.SoundsOn = true;
+    session.Options.SoundsOn = true;
     session.Rng.Seed(7);
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
-    for (int reel = 1; reel <= kMaxReels; ++reel) session.ReelStates[reel].Position = 10 * reel;
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
+    for (int reel = 1; reel <= kMaxReels; ++reel)
+      session.Reels.ReelStates[reel].Position = 10 * reel;
     GameCycle::Options options;
     options.LayOutStrips = [this](GameSession& s) {
-      if (s.FlowerGamesRunning) return;
+      if (s.Activity.FlowerGamesRunning) return;
       Window next = kLosingWindow;
       if (!windows.empty()) {
         next = windows.front();
@@ -103,19 +104,19 @@ TEST(CardGambleTest, ColourDoublesSuitQuadruplesAWrongPickLoses) {
   for (const Case& c : cases) {
     SCOPED_TRACE("pick " + std::to_string(c.pick) + " drawn " + std::to_string(c.drawn));
     GambleFixture f;
-    f.session.CurrentWin = 10;
-    f.session.Credits = 1000;
+    f.session.Meters.CurrentWin = 10;
+    f.session.Meters.Credits = 1000;
     ASSERT_TRUE(f.gamble.ButtonDoubleUpClick());
     EXPECT_TRUE(f.gamble.WinGambled);
     f.NextSuit(c.drawn);
     f.Click(c.pick);
-    EXPECT_EQ(f.session.CurrentWin, c.win);
-    EXPECT_EQ(f.session.DisplayedWin, c.win);
-    EXPECT_EQ(f.session.Credits, 1000);
-    EXPECT_EQ(f.session.GambleHistory.front(), static_cast<char>('0' + c.drawn));
+    EXPECT_EQ(f.session.Meters.CurrentWin, c.win);
+    EXPECT_EQ(f.session.Meters.DisplayedWin, c.win);
+    EXPECT_EQ(f.session.Meters.Credits, 1000);
+    EXPECT_EQ(f.session.Profile.GambleHistory.front(), static_cast<char>('0' + c.drawn));
     EXPECT_EQ(f.view.DrawnCards, std::vector<std::int32_t>{c.drawn});
     EXPECT_TRUE(f.Played("Spin"));
-    EXPECT_FALSE(f.session.GambleActive);
+    EXPECT_FALSE(f.session.Activity.GambleActive);
     if (c.win > 0) {
       // The new amount is offered again.
       EXPECT_EQ(f.view.Outcomes, std::vector<bool>{true});
@@ -137,17 +138,17 @@ TEST(CardGambleTest, ColourDoublesSuitQuadruplesAWrongPickLoses) {
 
 TEST(CardGambleTest, ThreeSuitsInARowAndOnlyTheFirstChecksTheBestWins) {
   GambleFixture f;
-  f.session.CurrentWin = 10;
+  f.session.Meters.CurrentWin = 10;
   ASSERT_TRUE(f.gamble.ButtonDoubleUpClick());
   for (std::int32_t suit : {kHearts, kClubs, kDiamonds}) {
     f.NextSuit(suit);
     f.Click(suit);
   }
-  EXPECT_EQ(f.session.CurrentWin, 640);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 640);
   EXPECT_EQ(f.gamble.GamblesWon, 3);
   EXPECT_EQ(f.services.BestWinChecks, 1);
   EXPECT_EQ(f.view.ScreenWins, (std::vector<double>{10, 40, 160, 640}));
-  EXPECT_EQ(f.session.GambleHistory.substr(0, 3), "213");
+  EXPECT_EQ(f.session.Profile.GambleHistory.substr(0, 3), "213");
 }
 
 TEST(CardGambleTest, GambleIsRefusedWhenTheWinCannotBeGambled) {
@@ -156,24 +157,24 @@ TEST(CardGambleTest, GambleIsRefusedWhenTheWinCannotBeGambled) {
     std::function<void(GambleFixture&)> setup;
   };
   const Case cases[] = {
-      {"no win", [](GambleFixture& f) { f.session.CurrentWin = 0; }},
-      {"free games", [](GambleFixture& f) { f.session.InFeature = true; }},
-      {"spin", [](GambleFixture& f) { f.session.SpinInProgress = true; }},
-      {"card being settled", [](GambleFixture& f) { f.session.GambleActive = true; }},
+      {"no win", [](GambleFixture& f) { f.session.Meters.CurrentWin = 0; }},
+      {"free games", [](GambleFixture& f) { f.session.Activity.InFeature = true; }},
+      {"spin", [](GambleFixture& f) { f.session.Activity.SpinInProgress = true; }},
+      {"card being settled", [](GambleFixture& f) { f.session.Activity.GambleActive = true; }},
       {"already gambled", [](GambleFixture& f) { f.gamble.WinGambled = true; }},
       {"gamble showing", [](GambleFixture& f) { ASSERT_TRUE(f.gamble.ButtonDoubleUpClick()); }},
-      {"beyond the meter", [](GambleFixture& f) { f.session.CurrentWin = 3e10; }},
+      {"beyond the meter", [](GambleFixture& f) { f.session.Meters.CurrentWin = 3e10; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GambleFixture f;
-    f.session.CurrentWin = 50;
+    f.session.Meters.CurrentWin = 50;
     c.setup(f);
     const std::size_t screens = f.view.ScreenWins.size();
-    const double win = f.session.CurrentWin;
+    const double win = f.session.Meters.CurrentWin;
     EXPECT_FALSE(f.gamble.ButtonDoubleUpClick());
     EXPECT_EQ(f.view.ScreenWins.size(), screens);
-    EXPECT_EQ(f.session.CurrentWin, win);
+    EXPECT_EQ(f.session.Meters.CurrentWin, win);
   }
 }
 
@@ -181,13 +182,13 @@ TEST(CardGambleTest, AWonWinIsKeptByTheNextGameAndALostOneAddsNothing) {
   for (const bool win : {true, false}) {
     SCOPED_TRACE(win ? "won" : "lost");
     GambleFixture f;
-    f.session.Credits = 1000;
-    f.session.CurrentWin = 100;
+    f.session.Meters.Credits = 1000;
+    f.session.Meters.CurrentWin = 100;
     ASSERT_TRUE(f.gamble.ButtonDoubleUpClick());
     f.NextSuit(kHearts);
     f.Click(win ? kPickRed : kPickBlack);
     f.cycle->Prestartgame();
-    EXPECT_EQ(f.session.Credits, 1000 + (win ? 200 : 0) - 200);  // the new game bets 200
+    EXPECT_EQ(f.session.Meters.Credits, 1000 + (win ? 200 : 0) - 200);  // the new game bets 200
     EXPECT_FALSE(f.gamble.WinGambled);
     EXPECT_FALSE(f.gamble.Active);
     EXPECT_FALSE(f.gamble.AcceptsClicks());
@@ -196,31 +197,31 @@ TEST(CardGambleTest, AWonWinIsKeptByTheNextGameAndALostOneAddsNothing) {
 
 TEST(CardGambleTest, NothingStartsWhileACardIsSettled) {
   GambleFixture f;
-  f.session.Credits = 1000;
-  f.session.CurrentWin = 100;
+  f.session.Meters.Credits = 1000;
+  f.session.Meters.CurrentWin = 100;
   ASSERT_TRUE(f.gamble.ButtonDoubleUpClick());
   f.NextSuit(kSpades);
   bool tried = false;
   // Half-way through the "GAMBLE WON!" pause: a spin, a second pick and a second gamble.
   f.host.PostAfter(500, [&] {
     tried = true;
-    EXPECT_TRUE(f.session.GambleActive);
+    EXPECT_TRUE(f.session.Activity.GambleActive);
     f.cycle->Prestartgame();
     f.Click(kPickRed);
     EXPECT_FALSE(f.gamble.ButtonDoubleUpClick());
   });
   f.Click(kPickBlack);
   EXPECT_TRUE(tried);
-  EXPECT_EQ(f.session.GamesPlayed, 0);
-  EXPECT_EQ(f.session.Credits, 1000);
-  EXPECT_EQ(f.session.CurrentWin, 200);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Meters.Credits, 1000);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 200);
   EXPECT_EQ(f.view.DrawnCards.size(), 1u);
   EXPECT_TRUE(f.gamble.AcceptsClicks());
 }
 
 TEST(CardGambleTest, ClicksOutsideTheCardsDoNothing) {
   GambleFixture f;
-  f.session.CurrentWin = 10;
+  f.session.Meters.CurrentWin = 10;
   ASSERT_TRUE(f.gamble.ButtonDoubleUpClick());
   const CardLayout& l = f.gamble.Layout;
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{
@@ -259,7 +260,7 @@ TEST(CardGambleTest, AutomaticDoubleUpTakesTheFeatureWinWithEachPick) {
   for (std::int32_t pick = -1; pick <= kLastPick; ++pick) {
     SCOPED_TRACE("pick " + std::to_string(pick));
     GambleFixture f;
-    f.session.Credits = 100000;
+    f.session.Meters.Credits = 100000;
     f.gamble.SetDoubleUpAutoPick(pick);
     f.windows.push_back(WithScatters(3));
     f.cycle->Prestartgame();
@@ -279,7 +280,7 @@ TEST(CardGambleTest, AutomaticDoubleUpTakesTheFeatureWinWithEachPick) {
     const bool red = drawn == kDiamonds || drawn == kHearts;
     const bool won = pick == kPickRed ? red : pick == kPickBlack ? !red : pick == drawn;
     EXPECT_EQ(f.view.Outcomes, std::vector<bool>{won});
-    EXPECT_EQ(f.session.CurrentWin, won ? stake * (pick >= kPickBlack ? 2 : 4) : 0);
+    EXPECT_EQ(f.session.Meters.CurrentWin, won ? stake * (pick >= kPickBlack ? 2 : 4) : 0);
     EXPECT_TRUE(label(kAutoDoubleUpRunning));
     EXPECT_EQ(f.screen.FeatureLabels.back(), kAutoDoubleUpDone);
     EXPECT_FALSE(f.gamble.Active);
@@ -299,9 +300,9 @@ TEST(CardGambleTest, LongSessionOfAutomaticDoubleUpsReturnsTheStake) {
     f.gamble.SetDoubleUpAutoPick(pick);
     double returned = 0;
     for (int i = 0; i < kRounds; ++i) {
-      f.session.CurrentWin = 100;
+      f.session.Meters.CurrentWin = 100;
       f.gamble.RunAutoGamble();
-      returned += f.session.CurrentWin;
+      returned += f.session.Meters.CurrentWin;
     }
     const double ratio = returned / (100.0 * kRounds);
     // Five standard errors: a colour pays 2 with odds 1/2, a suit 4 with odds 1/4.
@@ -322,16 +323,16 @@ TEST(CardGambleTest, QuittingWhileTheCardShowsKeepsItsResult) {
   for (const bool win : {true, false}) {
     SCOPED_TRACE(win ? "won" : "lost");
     GambleFixture f;
-    f.session.CurrentWin = 100;
+    f.session.Meters.CurrentWin = 100;
     ASSERT_TRUE(f.gamble.ButtonDoubleUpClick());
     f.NextSuit(kClubs);
     double saved = -1;
-    f.services.OnSave = [&] { saved = f.session.CurrentWin; };
+    f.services.OnSave = [&] { saved = f.session.Meters.CurrentWin; };
     f.host.PostAfter(300, [&] { f.host.RequestQuit(); });
     EXPECT_THROW(f.Click(win ? kPickBlack : kPickRed), QuitRequested);
-    EXPECT_EQ(f.session.CurrentWin, win ? 200 : 0);
-    EXPECT_EQ(saved, f.session.CurrentWin);
-    EXPECT_FALSE(f.session.GambleActive);
+    EXPECT_EQ(f.session.Meters.CurrentWin, win ? 200 : 0);
+    EXPECT_EQ(saved, f.session.Meters.CurrentWin);
+    EXPECT_FALSE(f.session.Activity.GambleActive);
   }
 }
 

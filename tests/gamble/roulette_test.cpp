@@ -170,11 +170,11 @@ struct RouletteFixture {
 
   RouletteFixture() {
     session.GameFolder = "/nonexistent-zolbrant-folder/game";
-    session.SoundsOn = true;
-    session.GreetingsOn = true;
-    session.UltrafastMode = true;
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
+    session.Options.SoundsOn = true;
+    session.Options.GreetingsOn = true;
+    session.Options.UltrafastMode = true;
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
     cycle = std::make_unique<ZolbrantCycle>(session, host, screen, sound, services, gamble);
     gamble.Connect(*cycle, cards);
     gamble.ConnectRoulette(table, [this] {
@@ -187,7 +187,7 @@ struct RouletteFixture {
     for (std::uint64_t seed = 1;; ++seed) {
       Random probe(seed);
       probe.RandInt(37);  // the recommendation of the table drawn with the bet
-      if (!session.UltrafastMode) probe.RandInt(2);  // the wheel's turns
+      if (!session.Options.UltrafastMode) probe.RandInt(2);  // the wheel's turns
       if (DrawnCodeOfPocket(1 + probe.RandInt(38)) == drawn) {
         session.Rng.Seed(seed);
         return;
@@ -202,7 +202,7 @@ struct RouletteFixture {
 
 TEST(RouletteTest, ASpinPaysRecordsAndCloses) {
   RouletteFixture f;
-  f.session.CurrentWin = 100;
+  f.session.Meters.CurrentWin = 100;
   int refills = 0;
   f.gamble.HistoryChanged = [&] { ++refills; };
   ASSERT_TRUE(f.gamble.StartRoulette());
@@ -210,10 +210,10 @@ TEST(RouletteTest, ASpinPaysRecordsAndCloses) {
   f.NextDraw(kDoubleZero);
   f.Bet(17);
   EXPECT_EQ(refills, 1);
-  EXPECT_EQ(f.session.CurrentWin, 0);
-  EXPECT_EQ(f.session.DisplayedWin, 0);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 0);
+  EXPECT_EQ(f.session.Meters.DisplayedWin, 0);
   EXPECT_FALSE(f.gamble.Active);
-  EXPECT_FALSE(f.session.GambleActive);
+  EXPECT_FALSE(f.session.Activity.GambleActive);
   EXPECT_EQ(f.gamble.Record.RecentDraws[0], kDoubleZero);
   EXPECT_EQ(f.gamble.Record.RecentBets[0], 17);
   EXPECT_EQ(f.gamble.Record.EntryStake[0], 100);
@@ -224,7 +224,7 @@ TEST(RouletteTest, ASpinPaysRecordsAndCloses) {
   EXPECT_NE(std::find(f.sound.Played.begin(), f.sound.Played.end(), "voice/doublezero.ogg"),
             f.sound.Played.end());
   // The win cannot be gambled again until the next game.
-  f.session.CurrentWin = 50;
+  f.session.Meters.CurrentWin = 50;
   EXPECT_FALSE(f.gamble.StartRoulette());
   EXPECT_FALSE(f.gamble.ButtonDoubleUpClick());
 }
@@ -241,11 +241,11 @@ TEST(RouletteTest, CountersAfterSomeSpinsMatchAnIndependentCount) {
   double expected_win = 100;
   for (const Spin& s : spins) {
     f.gamble.BeginNewGame();
-    f.session.CurrentWin = 100;
+    f.session.Meters.CurrentWin = 100;
     ASSERT_TRUE(f.gamble.StartRoulette());
     f.NextDraw(s.drawn);
     f.Bet(s.bet);
-    expected_win = f.session.CurrentWin;
+    expected_win = f.session.Meters.CurrentWin;
   }
   const RouletteCounters& c = f.gamble.Record.Counters;
   EXPECT_EQ(c.RedBlackPlayed, 2);
@@ -264,7 +264,7 @@ TEST(RouletteTest, CountersAfterSomeSpinsMatchAnIndependentCount) {
   EXPECT_EQ(expected_win, 200);  // the last spin: EVEN on 8
   EXPECT_EQ(RecordedSpins(f.gamble.Record), 9);
   const std::vector<RouletteHistoryRow> rows =
-      RouletteHistoryRows(f.gamble.Record, f.session.Denomination);
+      RouletteHistoryRows(f.gamble.Record, f.session.Machine.Denomination);
   ASSERT_EQ(rows.size(), 1001u);
   EXPECT_EQ(rows[1][2], "Even/Odd");
   EXPECT_EQ(rows[1][3], "8");
@@ -274,16 +274,16 @@ TEST(RouletteTest, CountersAfterSomeSpinsMatchAnIndependentCount) {
 
 TEST(RouletteTest, ExitKeepsTheWinAndClicksDuringABetAreIgnored) {
   RouletteFixture f;
-  f.session.CurrentWin = 100;
+  f.session.Meters.CurrentWin = 100;
   ASSERT_TRUE(f.gamble.StartRoulette());
   f.gamble.HandleClick(700, 560);
   EXPECT_FALSE(f.gamble.Active);
-  EXPECT_EQ(f.session.CurrentWin, 100);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 100);
   EXPECT_FALSE(f.gamble.StartRoulette());
 
   f.gamble.BeginNewGame();
   ASSERT_TRUE(f.gamble.StartRoulette());
-  f.session.UltrafastMode = false;
+  f.session.Options.UltrafastMode = false;
   f.NextDraw(12);
   bool tried = false;
   f.host.PostAfter(200, [&] {
@@ -294,8 +294,8 @@ TEST(RouletteTest, ExitKeepsTheWinAndClicksDuringABetAreIgnored) {
   });
   f.Bet(kBetFirst12);
   EXPECT_TRUE(tried);
-  EXPECT_EQ(f.session.CurrentWin, 300);
-  EXPECT_EQ(f.session.GamesPlayed, 0);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 300);
+  EXPECT_EQ(f.session.Counters.GamesPlayed, 0);
   EXPECT_EQ(RecordedSpins(f.gamble.Record), 1);
 }
 
@@ -304,7 +304,7 @@ TEST(RouletteTest, AutomaticRouletteTakesTheFeatureWinBeforeTheDoubleUp) {
   f.gamble.SetDoubleUpAutoPick(kPickRed);
   f.gamble.SetAutoRoulette(0, true);   // always 00
   f.gamble.SetAutoRoulette(40, true);  // refused: no such entry
-  f.session.CurrentWin = 100;
+  f.session.Meters.CurrentWin = 100;
   f.gamble.RunAutoGamble();
   EXPECT_EQ(f.gamble.Record.RecentBets[0], kDoubleZero);
   EXPECT_TRUE(f.gamble.WinGambled);
@@ -315,7 +315,7 @@ TEST(RouletteTest, AutomaticRouletteTakesTheFeatureWinBeforeTheDoubleUp) {
   // Switched off, the double-up takes over.
   f.gamble.SetAutoRoulette(0, false);
   f.gamble.BeginNewGame();
-  f.session.CurrentWin = 100;
+  f.session.Meters.CurrentWin = 100;
   f.gamble.RunAutoGamble();
   EXPECT_EQ(f.screen.FeatureLabels.back(), kAutoDoubleUpDone);
 }
@@ -328,21 +328,21 @@ namespace {
 
 TEST(RouletteTest, QuittingWhileTheNumberBlinksKeepsTheResult) {
   RouletteFixture f;
-  f.session.CurrentWin = 100;
+  f.session.Meters.CurrentWin = 100;
   ASSERT_TRUE(f.gamble.StartRoulette());
-  f.session.UltrafastMode = false;
-  f.session.GreetingsOn = false;
+  f.session.Options.UltrafastMode = false;
+  f.session.Options.GreetingsOn = false;
   f.NextDraw(kZero);
   double saved = -1;
-  f.services.OnSave = [&] { saved = f.session.CurrentWin; };
+  f.services.OnSave = [&] { saved = f.session.Meters.CurrentWin; };
   // The wheel turns for seconds; the blinks follow.
   f.host.PostWhen([&] { return f.gamble.DrawnCode != 0; }, [&] { f.host.RequestQuit(); });
   EXPECT_THROW(f.Bet(kBetRed), QuitRequested);
-  EXPECT_EQ(f.session.CurrentWin, 0);
+  EXPECT_EQ(f.session.Meters.CurrentWin, 0);
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(f.gamble.Record.EntryStake[0], 100);
   EXPECT_EQ(f.gamble.Record.Counters.RedBlackLost, 1);
-  EXPECT_FALSE(f.session.GambleActive);
+  EXPECT_FALSE(f.session.Activity.GambleActive);
 }
 
 }  // namespace

@@ -73,20 +73,20 @@ TEST_F(ButtonBarTest, TheBarRestsWithAutoplayHeldDownWhileAutoplayRuns) {
     return main.at(static_cast<std::size_t>(py) * 800 + px) & 0xFFFFFFU;
   };
 
-  Session().AutoplayActive = true;
+  Session().Activity.AutoplayActive = true;
   Program().Cycle().UpdateCredits(true);
   EXPECT_EQ(shown(), frame_pixel(5, px, py));
-  Session().AutoplayActive = false;
+  Session().Activity.AutoplayActive = false;
   Program().Cycle().UpdateCredits(true);
   EXPECT_EQ(shown(), frame_pixel(0, px, py));
 
   // Switched off by its key, the button comes up at once, not when something else redraws.
-  Session().AutoplayActive = true;
+  Session().Activity.AutoplayActive = true;
   Program().Cycle().UpdateCredits(true);
   ASSERT_EQ(shown(), frame_pixel(5, px, py));
   PushKey(SDLK_a);
   Pump();
-  EXPECT_FALSE(Session().AutoplayActive);
+  EXPECT_FALSE(Session().Activity.AutoplayActive);
   EXPECT_EQ(shown(), frame_pixel(0, px, py));
   SDL_FreeSurface(picture);
 }
@@ -94,7 +94,7 @@ TEST_F(ButtonBarTest, TheBarRestsWithAutoplayHeldDownWhileAutoplayRuns) {
 TEST_F(ButtonBarTest, DuringASpinQuitStillEndsTheGame) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 10000;
+  Session().Meters.Credits = 10000;
   AtEveryFrame([this] {
     if (!Program().Cycle().ReelsMoving()) return false;
     const auto& quit = Bar().Buttons[kQuitButton];
@@ -104,7 +104,7 @@ TEST_F(ButtonBarTest, DuringASpinQuitStillEndsTheGame) {
   const auto& spin = Bar().Buttons[kSpinButton];
   ClickMain((spin.X1 + spin.X2) / 2, (spin.Y1 + spin.Y2) / 2);
   EXPECT_TRUE(PumpAndClose());
-  EXPECT_FALSE(Session().SpinInProgress);
+  EXPECT_FALSE(Session().Activity.SpinInProgress);
 }
 
 }  // namespace

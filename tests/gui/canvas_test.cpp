@@ -162,8 +162,8 @@ TEST_F(CanvasTest, TheFrameShowsTheMainSurfaceStretchedAndTheReelsInTheirWindow)
   ASSERT_EQ(frame.Width, 800);
   ASSERT_EQ(frame.Height, 600);
   EXPECT_EQ(frame.At(20, 20), kGameBackground);
-  EXPECT_EQ(frame.At(48 + 67, 123 + 64), SymbolColour(session_.WindowSymbols[1]));
-  EXPECT_EQ(frame.At(48 + 702, 123 + 383), SymbolColour(session_.WindowSymbols[15]));
+  EXPECT_EQ(frame.At(48 + 67, 123 + 64), SymbolColour(session_.Reels.WindowSymbols[1]));
+  EXPECT_EQ(frame.At(48 + 702, 123 + 383), SymbolColour(session_.Reels.WindowSymbols[15]));
   EXPECT_EQ(frame.At(47, 200), kGameBackground);
 
   // Points on the window map back to the surfaces.
@@ -207,8 +207,8 @@ TEST_F(CanvasTest, AResizedWindowStretchesTheScreenAndKeepsTheReelsInTheirFrame)
   ASSERT_EQ(frame.Height, 1200);
   EXPECT_EQ(frame.At(40, 40), kGameBackground);
   // The reels fill (96, 246) .. (1502, 1014): twice the 800 x 600 place.
-  EXPECT_EQ(frame.At(96 + 4, 246 + 4), SymbolColour(session_.WindowSymbols[1]));
-  EXPECT_EQ(frame.At(1502 - 4, 1014 - 4), SymbolColour(session_.WindowSymbols[15]));
+  EXPECT_EQ(frame.At(96 + 4, 246 + 4), SymbolColour(session_.Reels.WindowSymbols[1]));
+  EXPECT_EQ(frame.At(1502 - 4, 1014 - 4), SymbolColour(session_.Reels.WindowSymbols[15]));
   EXPECT_EQ(frame.At(92, 400), kGameBackground);
   EXPECT_EQ(Surfaces().MainPointFromWindow(800, 600).x, 400);
 }
@@ -248,8 +248,8 @@ TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFr
       return frame.At(area.x + static_cast<int>(x * s), area.y + static_cast<int>(y * s));
     };
     // The reel window's corners on the picture: (48, 123) .. (751, 507).
-    EXPECT_EQ(at(48 + 3, 123 + 3), SymbolColour(session_.WindowSymbols[1]));
-    EXPECT_EQ(at(751 - 3, 507 - 3), SymbolColour(session_.WindowSymbols[15]));
+    EXPECT_EQ(at(48 + 3, 123 + 3), SymbolColour(session_.Reels.WindowSymbols[1]));
+    EXPECT_EQ(at(751 - 3, 507 - 3), SymbolColour(session_.Reels.WindowSymbols[15]));
     EXPECT_EQ(at(48 - 2, 200), kGameBackground);
     EXPECT_EQ(at(400, 123 - 4), kGameBackground);
     if (area.x > 0) {

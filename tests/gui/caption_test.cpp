@@ -42,51 +42,51 @@ TEST_F(CaptionTest, FeatureLevelWordsChangeAtTheirBandEdges) {
 
 TEST_F(CaptionTest, FeatureLevelComesOnlyAfterAFeature) {
   GameSession s;
-  s.GamesPlayed = 100;
+  s.Counters.GamesPlayed = 100;
   EXPECT_FALSE(FeatureLevel(s).has_value());
   // Two features in 100 games, the last one 20 games ago: 2% x 25 games.
-  s.FeaturesAwarded = 2;
-  s.GamesAtLastFeature = 80;
+  s.Counters.FeaturesAwarded = 2;
+  s.Counters.GamesAtLastFeature = 80;
   EXPECT_EQ(FeatureLevel(s), 50);
 }
 
 TEST_F(CaptionTest, CaptionShowsTheBestScoreAndTheFeatureProbability) {
   GameSession s;
-  s.Denomination = Currency::FromRaw(200);
+  s.Machine.Denomination = Currency::FromRaw(200);
   // Nothing won yet: the current win reaches 90% of a best score of nothing.
   EXPECT_EQ(UpdateMainCap(s, false, false), " ^]");
 
-  s.BestGameWin = 800;
-  s.BestFeatureWin = 1000;  // the larger one counts
+  s.Best.BestGameWin = 800;
+  s.Best.BestFeatureWin = 1000;  // the larger one counts
   EXPECT_EQ(UpdateMainCap(s, false, false), "    [Current highscore: 1,000]");
   EXPECT_EQ(UpdateMainCap(s, false, true), "    [Current highscore: $20.00]");
-  s.CurrentWin = 900;
+  s.Meters.CurrentWin = 900;
   EXPECT_EQ(UpdateMainCap(s, false, false), " ^   [Current highscore: 1,000]");
   EXPECT_EQ(UpdateMainCap(s, true, false), " *   [Current highscore: 1,000]");
 
-  s.CurrentWin = 0;
-  s.GamesPlayed = 100;
-  s.FeaturesAwarded = 2;
-  s.GamesAtLastFeature = 80;
+  s.Meters.CurrentWin = 0;
+  s.Counters.GamesPlayed = 100;
+  s.Counters.FeaturesAwarded = 2;
+  s.Counters.GamesAtLastFeature = 80;
   EXPECT_EQ(UpdateMainCap(s, false, false),
             "    [Current highscore: 1,000, Feature Probability: Low-Moderate]");
 }
 
 TEST_F(CaptionTest, DuringAFeatureCaptionShowsWhatIsNeededToBeatTheBestScore) {
   GameSession s;
-  s.Denomination = Currency::FromRaw(200);
-  s.BestGameWin = 1000;
-  s.GamesPlayed = 100;
-  s.FeaturesAwarded = 2;
-  s.GamesAtLastFeature = 100;
-  s.InFeature = true;
-  s.CurrentWin = 400;
+  s.Machine.Denomination = Currency::FromRaw(200);
+  s.Best.BestGameWin = 1000;
+  s.Counters.GamesPlayed = 100;
+  s.Counters.FeaturesAwarded = 2;
+  s.Counters.GamesAtLastFeature = 100;
+  s.Activity.InFeature = true;
+  s.Meters.CurrentWin = 400;
   EXPECT_EQ(UpdateMainCap(s, false, false),
             " $    [Current highscore: 1,000, Credits to beat HighScore: 600 40%]");
   EXPECT_EQ(UpdateMainCap(s, false, true),
             " $    [Current highscore: $20.00, Dollars to beat HighScore: $12.00 40%]");
   // With no best score there is nothing to beat.
-  s.BestGameWin = 0;
+  s.Best.BestGameWin = 0;
   EXPECT_EQ(UpdateMainCap(s, false, false), " ^$ ]");
 }
 

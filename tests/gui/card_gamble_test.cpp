@@ -15,10 +15,10 @@ class CardGamblePlayTest : public PlayTest {
   void StartWithWin(double win) {
     ASSERT_TRUE(Start());
     EnterGame();
-    Session().UltrafastMode = true;  // the pauses are not what is tested
-    Session().Credits = 10000;
-    Session().CurrentWin = win;
-    Session().DisplayedWin = win;
+    Session().Options.UltrafastMode = true;  // the pauses are not what is tested
+    Session().Meters.Credits = 10000;
+    Session().Meters.CurrentWin = win;
+    Session().Meters.DisplayedWin = win;
   }
   void ClickGamble() {
     const auto& b = Program().Bar().Buttons[kGambleButton];
@@ -72,21 +72,21 @@ TEST_F(CardGamblePlayTest, GambleShowsTheCardsAndARightColourDoubles) {
   }
   NextSuit(kDiamonds);
   ClickCard(kPickRed);
-  EXPECT_EQ(Session().CurrentWin, 1000);
+  EXPECT_EQ(Session().Meters.CurrentWin, 1000);
   EXPECT_EQ(gamble.GamblesWon, 1);
   EXPECT_TRUE(gamble.AcceptsClicks());
-  EXPECT_EQ(Session().GambleHistory.front(), '2');
+  EXPECT_EQ(Session().Profile.GambleHistory.front(), '2');
 
   // A wrong suit loses it all; the reels come back.
   NextSuit(kHearts);
   ClickCard(kSpades);
-  EXPECT_EQ(Session().CurrentWin, 0);
+  EXPECT_EQ(Session().Meters.CurrentWin, 0);
   EXPECT_FALSE(gamble.Active);
   // The next game adds nothing.
   const auto& spin = Program().Bar().Buttons[kSpinButton];
   ClickMain((spin.X1 + spin.X2) / 2, (spin.Y1 + spin.Y2) / 2);
   Pump();
-  EXPECT_EQ(Session().Credits, 10000 - 200);
+  EXPECT_EQ(Session().Meters.Credits, 10000 - 200);
 }
 
 TEST_F(CardGamblePlayTest, GambleWithoutAWinDoesNothing) {
@@ -98,13 +98,13 @@ TEST_F(CardGamblePlayTest, GambleWithoutAWinDoesNothing) {
 
 TEST_F(CardGamblePlayTest, BetButtonsWaitWhileACardIsSettledAndSpinKeepsTheWin) {
   StartWithWin(300);
-  Session().UltrafastMode = false;
+  Session().Options.UltrafastMode = false;
   ClickGamble();
   ASSERT_TRUE(Program().Gamble().AcceptsClicks());
-  const int bet = Session().BetPerLine;
+  const int bet = Session().Bet.BetPerLine;
   bool pressed = false;
   AtEveryFrame([&] {
-    if (!Session().GambleActive) return false;
+    if (!Session().Activity.GambleActive) return false;
     const auto& b = Program().Bar().Buttons[kBet200Button];
     ClickMain((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
     pressed = true;
@@ -113,14 +113,14 @@ TEST_F(CardGamblePlayTest, BetButtonsWaitWhileACardIsSettledAndSpinKeepsTheWin) 
   NextSuit(kClubs);
   ClickCard(kPickBlack);
   EXPECT_TRUE(pressed);
-  EXPECT_EQ(Session().BetPerLine, bet);
-  EXPECT_EQ(Session().CurrentWin, 600);
+  EXPECT_EQ(Session().Bet.BetPerLine, bet);
+  EXPECT_EQ(Session().Meters.CurrentWin, 600);
   // SPIN keeps the doubled win and ends the gamble.
   const auto& spin = Program().Bar().Buttons[kSpinButton];
   ClickMain((spin.X1 + spin.X2) / 2, (spin.Y1 + spin.Y2) / 2);
   Pump();
   EXPECT_FALSE(Program().Gamble().Active);
-  EXPECT_EQ(Session().Credits, 10000 + 600 - 20 * bet);
+  EXPECT_EQ(Session().Meters.Credits, 10000 + 600 - 20 * bet);
 }
 
 TEST_F(CardGamblePlayTest, TheCardsComeBackAfterTheTopTenScreen) {
@@ -136,7 +136,7 @@ TEST_F(CardGamblePlayTest, TheCardsComeBackAfterTheTopTenScreen) {
   ASSERT_TRUE(Program().Gamble().AcceptsClicks());
   NextSuit(kHearts);
   ClickCard(kHearts);
-  EXPECT_EQ(Session().CurrentWin, 2000);
+  EXPECT_EQ(Session().Meters.CurrentWin, 2000);
 }
 
 }  // namespace

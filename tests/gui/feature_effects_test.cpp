@@ -26,7 +26,7 @@ TEST_F(FeatureEffectsTest, TheSunDiskCoversTheMiddleOfTheReelsAndShrinksOverFres
   window_->SunDiskFrame(20, false);
   Pixels p = Read(Surface::Reel);
   EXPECT_EQ(p.At(351, 192), kSunDisk);
-  EXPECT_EQ(p.At(5, 5), SymbolColour(session_.WindowSymbols[1]))
+  EXPECT_EQ(p.At(5, 5), SymbolColour(session_.Reels.WindowSymbols[1]))
       << "the corners keep their symbols";
   EXPECT_EQ(Surfaces().FramesPresented(), presented + 1);
 
@@ -54,10 +54,10 @@ TEST_F(FeatureEffectsTest, EachReelsWildFallsToItsRow) {
   // Depth 200: the wild's top edge is at y 72 on the reels still falling.
   EXPECT_EQ(p.At(142 + 60, 72), wild);
   EXPECT_EQ(p.At(142 + 60, 199), wild);
-  EXPECT_EQ(p.At(142 + 60, 200), SymbolColour(session_.WindowSymbols[7]));
+  EXPECT_EQ(p.At(142 + 60, 200), SymbolColour(session_.Reels.WindowSymbols[7]));
   EXPECT_EQ(p.At(284 + 60, 100), wild);
   // Reel 1 stopped at depth 128 and is no longer drawn falling.
-  EXPECT_EQ(p.At(60, 100), SymbolColour(session_.WindowSymbols[1]));
+  EXPECT_EQ(p.At(60, 100), SymbolColour(session_.Reels.WindowSymbols[1]));
 }
 
 TEST_F(FeatureEffectsTest, TheCurtainClosesOverTheScreenAndTheReelWindowMakesWay) {

@@ -18,16 +18,16 @@ class GameInProgressTest : public PlayTest {
   // The next paid game shows Scatters all over reels 1..3, so it starts the free games; they
   // are cut to a few, played without drawing the turning reels.
   void NextGameStartsFreeGames() {
-    Session().WinCounterOn = false;  // the big win shows at once instead of counting up
+    Session().Options.WinCounterOn = false;  // the big win shows at once instead of counting up
     AtEveryFrame([this] {
-      if (!Program().Cycle().ReelsMoving() || Session().InFeature) return false;
-      for (int reel = 1; reel <= 3; ++reel) Session().ReelStrips[reel].fill(kScatter);
+      if (!Program().Cycle().ReelsMoving() || Session().Activity.InFeature) return false;
+      for (int reel = 1; reel <= 3; ++reel) Session().Reels.ReelStrips[reel].fill(kScatter);
       return true;
     });
     AtEveryFrame([this] {
-      if (!Session().InFeature || !Program().Cycle().ReelsMoving()) return false;
-      Session().FreeGamesRemaining = 3;
-      Session().UltrafastMode = true;
+      if (!Session().Activity.InFeature || !Program().Cycle().ReelsMoving()) return false;
+      Session().Feature.FreeGamesRemaining = 3;
+      Session().Options.UltrafastMode = true;
       return true;
     });
   }
@@ -35,11 +35,12 @@ class GameInProgressTest : public PlayTest {
   // With 100,000 credits, plays a paid game that starts the free games, clicking `button` on
   // the first frames drawn between two of them; how often it clicked.
   int PlayFreeGamesClicking(int button) {
-    Session().Credits = 100000;
+    Session().Meters.Credits = 100000;
     NextGameStartsFreeGames();
     int clicks = 0;
     AtEveryFrame([this, button, &clicks] {
-      if (!Session().InFeature || Session().SpinInProgress || Program().Cycle().ReelsMoving()) {
+      if (!Session().Activity.InFeature || Session().Activity.SpinInProgress ||
+          Program().Cycle().ReelsMoving()) {
         return false;
       }
       ClickButton(button);
@@ -47,7 +48,7 @@ class GameInProgressTest : public PlayTest {
     });
     ClickButton(kSpinButton);
     Pump();
-    EXPECT_EQ(Session().FeaturesAwarded, 1);
+    EXPECT_EQ(Session().Counters.FeaturesAwarded, 1);
     return clicks;
   }
 };
@@ -57,10 +58,10 @@ TEST_F(GameInProgressTest, BetButtonsWaitUntilTheFreeGamesAreOver) {
   EnterGame();
   ASSERT_GT(PlayFreeGamesClicking(kBet200Button), 0);
 
-  EXPECT_EQ(Session().BetPerLine, 10);
+  EXPECT_EQ(Session().Bet.BetPerLine, 10);
   ClickButton(kBet200Button);
   Pump();
-  EXPECT_EQ(Session().BetPerLine, 1000);
+  EXPECT_EQ(Session().Bet.BetPerLine, 1000);
 }
 
 TEST_F(GameInProgressTest, ThePaytableDoesNotOpenBetweenFreeGamesAndTheWinStaysWhole) {
@@ -70,18 +71,18 @@ TEST_F(GameInProgressTest, ThePaytableDoesNotOpenBetweenFreeGamesAndTheWinStaysW
 
   EXPECT_FALSE(Program().Paytable().PaytableShown);
   // Nothing was taken from the feature win while it ran; the next game collects all of it.
-  EXPECT_EQ(Session().Credits, 100000 - 200);
-  const double win = Session().CurrentWin;
+  EXPECT_EQ(Session().Meters.Credits, 100000 - 200);
+  const double win = Session().Meters.CurrentWin;
   ASSERT_GT(win, 0);
   Program().SpinRequest();
-  EXPECT_EQ(Session().Credits, 100000 - 200 + win - 200);
+  EXPECT_EQ(Session().Meters.Credits, 100000 - 200 + win - 200);
 }
 
 TEST_F(GameInProgressTest, F2DuringASpinLeavesTheGameOnScreenAndItsClicksOnTheBar) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 10000;
-  const int games = Session().GamesPlayed;
+  Session().Meters.Credits = 10000;
+  const int games = Session().Counters.GamesPlayed;
   AtEveryFrame([this] {
     if (!Program().Cycle().ReelsMoving()) return false;
     // GAMBLE lies where the menu screen has its Exit button.
@@ -93,7 +94,7 @@ TEST_F(GameInProgressTest, F2DuringASpinLeavesTheGameOnScreenAndItsClicksOnTheBa
 
   EXPECT_FALSE(PumpAndClose());
   EXPECT_FALSE(Program().MenuPage().Showing);
-  EXPECT_EQ(Session().GamesPlayed, games + 1);
+  EXPECT_EQ(Session().Counters.GamesPlayed, games + 1);
   // Once the game is over F2 shows the menu screen.
   PushKey(SDLK_F2);
   Pump();

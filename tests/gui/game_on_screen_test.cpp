@@ -16,7 +16,7 @@ class GameOnScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    session_.Credits = 100000;
+    session_.Meters.Credits = 100000;
     session_.Rng.Seed(20240601);
     cycle_ =
         std::make_unique<ZolbrantCycle>(session_, clock_, *window_, sound_, services_, gamble_);
@@ -49,7 +49,7 @@ class GameOnScreenTest : public ScreenTest {
     const Pixels reel = Read(Surface::Reel);
     for (int cell = 1; cell <= 15; ++cell) {
       const Point m = CellMiddle(cell);
-      const int symbol = session_.WindowSymbols[static_cast<std::size_t>(cell)];
+      const int symbol = session_.Reels.WindowSymbols[static_cast<std::size_t>(cell)];
       const Colour shown = reel.At(m.x + 60, m.y + 60);  // a corner no highlight reaches
       // A won cell may be showing the highlight frame; a wild or scatter an animation frame.
       if (symbol == kWildcard || symbol == kScatter) {
@@ -69,7 +69,7 @@ class GameOnScreenTest : public ScreenTest {
 };
 
 TEST_F(GameOnScreenTest, AfterEachSpinEveryCellShowsTheSymbolTheGameEvaluated) {
-  session_.ReelSpeed = 2;
+  session_.Options.ReelSpeed = 2;
   for (int game = 0; game < 2; ++game) {
     const std::vector<std::int64_t> frames = WatchSpin();
     ASSERT_GT(frames.size(), 100u);
@@ -77,12 +77,12 @@ TEST_F(GameOnScreenTest, AfterEachSpinEveryCellShowsTheSymbolTheGameEvaluated) {
     EXPECT_TRUE(Surfaces().ReelWindowVisible());
     ExpectCellsShowTheWindow();
   }
-  EXPECT_EQ(session_.GamesPlayed, 2);
+  EXPECT_EQ(session_.Counters.GamesPlayed, 2);
 }
 
 TEST_F(GameOnScreenTest, InUltrafastModeNothingIsPresentedWhileTheReelsMove) {
-  session_.UltrafastMode = true;
-  session_.WinCounterOn = false;
+  session_.Options.UltrafastMode = true;
+  session_.Options.WinCounterOn = false;
   const std::vector<std::int64_t> frames = WatchSpin();
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front(), frames.back());

@@ -45,7 +45,7 @@ class HighScoresTest : public PlayTest {
 
   // A base-game win that beats every best win so far, judged as a game judges it.
   void WinNewBest(double win) {
-    Session().CurrentWin = win;
+    Session().Meters.CurrentWin = win;
     Program().Cycle().CheckBestWins();
   }
 
@@ -71,13 +71,13 @@ TEST_F(HighScoresTest, ANewBestShowsTheSignAndTheTopTenShowsIt) {
   EXPECT_EQ(Program().HighScores()->Entries[1].Win, 250000);
   EXPECT_TRUE(Program().HighScores()->IsMarked(1));
 
-  Session().SpinInProgress = true;  // not during a game
+  Session().Activity.SpinInProgress = true;  // not during a game
   PushKey(SDLK_F8);
   Pump();
   EXPECT_FALSE(Program().TopTenShown());
-  Session().SpinInProgress = false;
+  Session().Activity.SpinInProgress = false;
 
-  const int games = Session().GamesPlayed;
+  const int games = Session().Counters.GamesPlayed;
   PushKey(SDLK_F8);
   Pump();
   ASSERT_TRUE(Program().TopTenShown());
@@ -86,7 +86,7 @@ TEST_F(HighScoresTest, ANewBestShowsTheSignAndTheTopTenShowsIt) {
   Pump();
   EXPECT_FALSE(Program().TopTenShown());
   EXPECT_TRUE(Program().Window().Screen().GameScreenShown());
-  EXPECT_EQ(Session().GamesPlayed, games);
+  EXPECT_EQ(Session().Counters.GamesPlayed, games);
 
   PushKey(SDLK_F8);  // F2 over the top ten: the menu screen takes its place
   PushKey(SDLK_F2);
@@ -100,10 +100,10 @@ TEST_F(HighScoresTest, SendingDuringASpinOnlyAsksToWait) {
   EnterGame();
   WatchBoxes();
   WinNewBest(5000);
-  Session().SpinInProgress = true;
+  Session().Activity.SpinInProgress = true;
   PushKey(SDLK_s);
   Pump();
-  Session().SpinInProgress = false;
+  Session().Activity.SpinInProgress = false;
   EXPECT_THAT(boxes_, ElementsAre(std::string(kWaitForGameMessage)));
   EXPECT_TRUE(Program().ScoreSendingEnabled());
   EXPECT_TRUE(Program().Window().NewBestShown());

@@ -30,27 +30,29 @@ class MoneyBooks final : public GameServices {
   void Open(const GameSession& session) {
     s_ = &session;
     opening_ = Total();
-    turnover_ = session.HistoryTurnover;
+    turnover_ = session.Counters.HistoryTurnover;
     wins_ = 0;
   }
-  double Total() const { return s_->Credits + s_->BankBalance + s_->CurrentWin; }
+  double Total() const {
+    return s_->Meters.Credits + s_->Meters.BankBalance + s_->Meters.CurrentWin;
+  }
 
   void PaidGameStarting() override {
     if (running_ > 0) ++overlaps_;
     ++running_;
-    turnover_at_start_ = s_->HistoryTurnover;
-    win_at_start_ = s_->CurrentWin;
+    turnover_at_start_ = s_->Counters.HistoryTurnover;
+    win_at_start_ = s_->Meters.CurrentWin;
   }
   void PaidGameEnded() override {
     --running_;
     ++games_;
-    if (s_->HistoryTurnover != turnover_at_start_) {
+    if (s_->Counters.HistoryTurnover != turnover_at_start_) {
       // It collected the last win and took its bet: the meter holds its own win.
-      wins_ += s_->CurrentWin;
+      wins_ += s_->Meters.CurrentWin;
     } else {
       // No bet: closed before it took one (the meter still shows the last win), or the free
       // games kept from the last start played on, adding to the meter.
-      wins_ += s_->CurrentWin - win_at_start_;
+      wins_ += s_->Meters.CurrentWin - win_at_start_;
     }
     Check("after game " + std::to_string(games_));
   }
@@ -63,7 +65,7 @@ class MoneyBooks final : public GameServices {
 
   void Check(const std::string& when) {
     if (!fault_.empty()) return;
-    const double expected = opening_ + wins_ - (s_->HistoryTurnover - turnover_);
+    const double expected = opening_ + wins_ - (s_->Counters.HistoryTurnover - turnover_);
     if (std::fabs(Total() - expected) <= 0.5) return;
     std::ostringstream text;
     text << when << " the machine holds " << Total() << ", the books say " << expected;
@@ -167,7 +169,7 @@ class InputSoakTest : public PlayTest {
     EnterGame();
     Session().Rng.Seed(seed);
     // Whole games in a few milliseconds: the reels are not drawn while they turn.
-    Session().UltrafastMode = true;
+    Session().Options.UltrafastMode = true;
     books_.Open(Session());
     AtEveryFrame([this] {
       // A box the clicks opened (the bank's, an option's notice) is closed with Esc, once:
@@ -178,7 +180,7 @@ class InputSoakTest : public PlayTest {
         return false;
       }
       box_answered_ = false;
-      if (Session().AutoplayActive && books_.Games() >= games_) {
+      if (Session().Activity.AutoplayActive && books_.Games() >= games_) {
         PushKey(SDLK_F12);  // enough: autoplay off
       } else if (Draw(6) == 0) {
         RandomInput(false);
@@ -195,12 +197,12 @@ class InputSoakTest : public PlayTest {
       for (int n = 1 + Draw(3); n > 0; --n) RandomInput(true);
       if (!PumpAndClose()) {
         books_.Check("between games");
-        Session().UltrafastMode = true;
+        Session().Options.UltrafastMode = true;
         continue;
       }
       // Quit: the waiting win went to the credits (and stays on its meter, which is not saved);
       // the next start has all of the money.
-      const double closed_with = Session().Credits + Session().BankBalance;
+      const double closed_with = Session().Meters.Credits + Session().Meters.BankBalance;
       program_.reset();
       ++restarts;
       StartPlaying(seed + static_cast<std::uint64_t>(restarts));

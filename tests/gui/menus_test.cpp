@@ -131,10 +131,10 @@ class MenusTest : public PlayTest {
 TEST_F(MenusTest, ViewPaytableOpensThePaytableButNotDuringASpin) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().SpinInProgress = true;
+  Session().Activity.SpinInProgress = true;
   RunMenuCommand(MenuCommand::ViewPaytable, Program());
   EXPECT_FALSE(Program().Paytable().PaytableShown);
-  Session().SpinInProgress = false;
+  Session().Activity.SpinInProgress = false;
   RunMenuCommand(MenuCommand::ViewPaytable, Program());
   EXPECT_TRUE(Program().Paytable().PaytableShown);
 }
@@ -142,7 +142,7 @@ TEST_F(MenusTest, ViewPaytableOpensThePaytableButNotDuringASpin) {
 TEST_F(MenusTest, AltEnterSwitchesWindowAndFullScreenAndKeepsTheChoice) {
   ASSERT_TRUE(Start());
   EnterGame();
-  const int games = Session().GamesPlayed;
+  const int games = Session().Counters.GamesPlayed;
   const bool started_in_window = Program().Window().Window().Mode() == WindowMode::Window;
   for (int press = 1; press <= 2; ++press) {
     const bool windowed = (press == 1) != started_in_window;
@@ -150,12 +150,12 @@ TEST_F(MenusTest, AltEnterSwitchesWindowAndFullScreenAndKeepsTheChoice) {
     Pump();
     SCOPED_TRACE(windowed ? "to a window" : "to the full screen");
     EXPECT_EQ(Program().Window().Window().Mode() == WindowMode::Window, windowed);
-    EXPECT_EQ(Session().RunInWindow, windowed);
+    EXPECT_EQ(Session().Options.RunInWindow, windowed);
     EXPECT_EQ(Program().Settings().ForceFullScreen, !windowed);
     EXPECT_EQ(Program().Menu().Attached(), windowed);
     EXPECT_TRUE(boxes_.empty());
   }
-  EXPECT_EQ(Session().GamesPlayed, games);
+  EXPECT_EQ(Session().Counters.GamesPlayed, games);
 }
 
 TEST_F(MenusTest, KeyMAndF9AttachAndRemoveTheMenuBar) {
@@ -207,15 +207,15 @@ TEST_F(MenusTest, PauseFromTheMenuOrTheKeyWaitsForThePlayer) {
 TEST_F(MenusTest, TheGameWaitsWhileABoxIsOpen) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().CurrentWin = 5000;
-  Session().DisplayedWin = 0;
+  Session().Meters.CurrentWin = 5000;
+  Session().Meters.DisplayedWin = 0;
   Program().Host().EnableTimer(GameTimer::Pay, true);
   double shown_while_open = -1;
   AtEveryFrame([&] {
     if (!Program().Boxes().Current()) return false;
     // A count-up tick would have moved the meter by now if timers ran behind the box.
     SDL_Delay(60);
-    shown_while_open = Session().DisplayedWin;
+    shown_while_open = Session().Meters.DisplayedWin;
     PushKey(SDLK_RETURN);
     return true;
   });
@@ -247,21 +247,21 @@ TEST_F(MenusTest, OwnerMenuOnlyForTheExactOperatorSwitch) {
 TEST_F(MenusTest, OwnerItemsShowTheGameInBoxes) {
   ASSERT_TRUE(Start("/templekeys23Z"));
   WatchBoxes();
-  Session().CurrentWin = 1234.5;
+  Session().Meters.CurrentWin = 1234.5;
   Program().ShowLastWin();
   Program().ShowGameType();
   Program().ShowFeatureType();
   Program().ShowFeatureStatus();
-  Session().InFeature = true;
+  Session().Activity.InFeature = true;
   Program().ShowFeatureStatus();
-  Session().InFeature = false;
+  Session().Activity.InFeature = false;
   const std::string title = "Quorvex \xC2\xAE: Zolbrant|";
   EXPECT_THAT(boxes_, ElementsAre(title + "1234.5", title + "23", title + "23",
                                   title + "Feature is not current", title + "Feature is current"));
 
   boxes_.clear();
   Program().DisallowFeatures();
-  EXPECT_TRUE(Session().FeatureDisallowed);
+  EXPECT_TRUE(Session().Activity.FeatureDisallowed);
   EXPECT_TRUE(Program().Menu().Checked(MenuCommand::DisallowFeatures));
 }
 
@@ -270,14 +270,14 @@ TEST_F(MenusTest, ChangingTheScatterLimitTakesWholeNumbersOnly) {
   WatchBoxes();
   typed_ = {"3"};
   Program().ChangeNumberOfScatters();
-  EXPECT_EQ(Session().MaxCountsNormal[kScatter], 3);
-  EXPECT_EQ(Session().MaxCountsFourthGame[kScatter], 3);
+  EXPECT_EQ(Session().Machine.MaxCountsNormal[kScatter], 3);
+  EXPECT_EQ(Session().Machine.MaxCountsFourthGame[kScatter], 3);
   EXPECT_THAT(boxes_, ElementsAre("Change maximum scatters per reel|New Max Scatters per Reel:"));
 
   boxes_.clear();
   typed_ = {"two"};
   Program().ChangeNumberOfScatters();
-  EXPECT_EQ(Session().MaxCountsNormal[kScatter], 3);
+  EXPECT_EQ(Session().Machine.MaxCountsNormal[kScatter], 3);
   EXPECT_THAT(boxes_, ElementsAre("Change maximum scatters per reel|New Max Scatters per Reel:",
                                   "Quorvex \xC2\xAE: Zolbrant|'two' is not a valid integer value"));
 }

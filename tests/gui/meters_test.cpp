@@ -8,10 +8,10 @@ namespace {
 
 TEST(MeterTexts, CreditsOrMoneyAsTheMetersAreSet) {
   GameSession s;
-  s.LinesPlayed = 20;
-  s.BetPerLine = 10;
-  s.Credits = -12345;
-  s.Denomination = Currency::FromRaw(200);
+  s.Bet.LinesPlayed = 20;
+  s.Bet.BetPerLine = 10;
+  s.Meters.Credits = -12345;
+  s.Machine.Denomination = Currency::FromRaw(200);
   struct Case {
     bool money;
     double win;
@@ -22,13 +22,14 @@ TEST(MeterTexts, CreditsOrMoneyAsTheMetersAreSet) {
       {true, 150, {"$4.00", "$3.00", "$246.90"}},
   };
   for (const Case& c : cases) {
-    const MeterTexts got = FormatMeters(s, c.win, c.money);
+    const MeterTexts got = FormatMeters(s.Meters, s.Bet, s.Machine, c.win, c.money);
     EXPECT_EQ(got.Bet, c.want.Bet);
     EXPECT_EQ(got.Win, c.want.Win);
     EXPECT_EQ(got.Credits, c.want.Credits);
   }
-  s.BetPerLine = 1000;
-  EXPECT_EQ(FormatMeters(s, 0, false).Bet, "20000") << "the bet is a plain integer";
+  s.Bet.BetPerLine = 1000;
+  EXPECT_EQ(FormatMeters(s.Meters, s.Bet, s.Machine, 0, false).Bet, "20000")
+      << "the bet is a plain integer";
 }
 
 class MetersTest : public ScreenTest {
@@ -51,9 +52,9 @@ class MetersTest : public ScreenTest {
 };
 
 TEST_F(MetersTest, TheMetersSitOnTheBackgroundAtTheirPlaces) {
-  session_.Credits = 12345;
-  session_.BetPerLine = 10;
-  session_.AutoplayActive = false;
+  session_.Meters.Credits = 12345;
+  session_.Bet.BetPerLine = 10;
+  session_.Activity.AutoplayActive = false;
   Screen().Context().Settings.ShowWinsInDollars = false;
   window_->DrawMeters(1000);
   const Pixels p = Read(Surface::Main);
@@ -74,7 +75,7 @@ TEST_F(MetersTest, TheMetersSitOnTheBackgroundAtTheirPlaces) {
 }
 
 TEST_F(MetersTest, TheBarRestsOnItsAutoplayFrameWhileAutoplayRuns) {
-  session_.AutoplayActive = true;
+  session_.Activity.AutoplayActive = true;
   window_->DrawMeters(0);
   EXPECT_EQ(Read(Surface::Main).At(10, 520), BarColour(5));
 }
@@ -82,13 +83,13 @@ TEST_F(MetersTest, TheBarRestsOnItsAutoplayFrameWhileAutoplayRuns) {
 TEST_F(MetersTest, NothingIsDrawnWhileTheFlowerBonusHasTheScreen) {
   window_->DrawGameBackground();
   const Pixels before = Read(Surface::Main);
-  session_.FlowerBonusRunning = true;
-  session_.CurrentWin = 40;
+  session_.Activity.FlowerBonusRunning = true;
+  session_.Meters.CurrentWin = 40;
   window_->DrawMeters(99999);
   EXPECT_EQ(Read(Surface::Main).Argb, before.Argb);
-  session_.FlowerBonusRunning = false;
+  session_.Activity.FlowerBonusRunning = false;
   window_->DrawMeters(0);
-  EXPECT_EQ(session_.CurrentWin, 40) << "drawing the meters leaves the pending win alone";
+  EXPECT_EQ(session_.Meters.CurrentWin, 40) << "drawing the meters leaves the pending win alone";
 }
 
 }  // namespace

@@ -85,19 +85,19 @@ TEST_F(OptionsWindowsTest, AnOptionSetAnywhereShowsOnPanelMenuAndConsoleAndOutli
   OpenPanel();
   ASSERT_EQ(PanelTick("Play win music"), true);
   Click(Program().Panel().ControlRect("Play win music"));
-  EXPECT_FALSE(Session().MusicOn);
+  EXPECT_FALSE(Session().Options.MusicOn);
   EXPECT_EQ(PanelTick("Play win music"), false);
   // "All sound off" leaves the special sounds alone; the feature timer never goes below 1.
-  Session().PlentoraSoundOn = true;
+  Session().Options.PlentoraSoundOn = true;
   Click(Program().Panel().ControlRect("All sound off"));
-  EXPECT_FALSE(Session().SoundsOn);
-  EXPECT_FALSE(Session().ScatterSoundOn);
-  EXPECT_TRUE(Session().PlentoraSoundOn);
-  Session().FeatureTimerSeconds = 2;
+  EXPECT_FALSE(Session().Options.SoundsOn);
+  EXPECT_FALSE(Session().Options.ScatterSoundOn);
+  EXPECT_TRUE(Session().Options.PlentoraSoundOn);
+  Session().Options.FeatureTimerSeconds = 2;
   for (int i = 0; i < 3; ++i) Click(Program().Panel().ControlRect("Feature timer down"));
-  EXPECT_EQ(Session().FeatureTimerSeconds, 1);
+  EXPECT_EQ(Session().Options.FeatureTimerSeconds, 1);
   Click(Program().Panel().ControlRect("Reel speed up"));
-  EXPECT_EQ(Session().ReelSpeed, 3);
+  EXPECT_EQ(Session().Options.ReelSpeed, 3);
 
   OpenConsole(ConsolePage::Options);
   EXPECT_EQ(ConsoleTick("Play m&usic during win payouts"), false);
@@ -105,8 +105,8 @@ TEST_F(OptionsWindowsTest, AnOptionSetAnywhereShowsOnPanelMenuAndConsoleAndOutli
   // The console's Ultrafast box: Ultrafast on and the win counter off, on every control.
   Click(Program().Console().ControlRect(
       "Play in &Ultrafast mode - reel speeds are greatly increased."));
-  EXPECT_TRUE(Session().UltrafastMode);
-  EXPECT_FALSE(Session().WinCounterOn);
+  EXPECT_TRUE(Session().Options.UltrafastMode);
+  EXPECT_FALSE(Session().Options.WinCounterOn);
   EXPECT_TRUE(Program().Menu().Checked(MenuCommand::Ultrafast));
   EXPECT_FALSE(Program().Menu().Checked(MenuCommand::WinCounter));
   EXPECT_EQ(PanelTick("Play Ultrafast+"), true);
@@ -122,12 +122,12 @@ TEST_F(OptionsWindowsTest, AnOptionSetAnywhereShowsOnPanelMenuAndConsoleAndOutli
   Program().FormClose();
   program_.reset();
   ASSERT_TRUE(Start());
-  EXPECT_FALSE(Session().MusicOn);
-  EXPECT_FALSE(Session().SoundsOn);
-  EXPECT_TRUE(Session().UltrafastMode);
-  EXPECT_TRUE(Session().WinCounterOn);
-  EXPECT_EQ(Session().FeatureTimerSeconds, 1);
-  EXPECT_EQ(Session().ReelSpeed, 3);
+  EXPECT_FALSE(Session().Options.MusicOn);
+  EXPECT_FALSE(Session().Options.SoundsOn);
+  EXPECT_TRUE(Session().Options.UltrafastMode);
+  EXPECT_TRUE(Session().Options.WinCounterOn);
+  EXPECT_EQ(Session().Options.FeatureTimerSeconds, 1);
+  EXPECT_EQ(Session().Options.ReelSpeed, 3);
 }
 
 TEST_F(OptionsWindowsTest, F3HidesAndShowsThePanelWithTheMenuTickAndAGameClickParksIt) {
@@ -167,8 +167,8 @@ TEST_F(OptionsWindowsTest, BankButtonsMoveExactlyWhatWasTypedAndRefuseTheRest) {
   ASSERT_TRUE(Start());
   EnterGame();
   WatchBoxes();
-  Session().Credits = 5000;
-  Session().BankBalance = 0;
+  Session().Meters.Credits = 5000;
+  Session().Meters.BankBalance = 0;
   // The bar's BANK button opens the console.
   const auto& bank = Program().Bar().Buttons[kBankButton];
   ClickMain((bank.X1 + bank.X2) / 2, (bank.Y1 + bank.Y2) / 2);
@@ -179,8 +179,8 @@ TEST_F(OptionsWindowsTest, BankButtonsMoveExactlyWhatWasTypedAndRefuseTheRest) {
 
   answers_ = {"2500"};
   Click(console.ControlRect(kBorrowCaption));
-  EXPECT_EQ(Session().Credits, 7500);
-  EXPECT_EQ(Session().BankBalance, -2500);
+  EXPECT_EQ(Session().Meters.Credits, 7500);
+  EXPECT_EQ(Session().Meters.BankBalance, -2500);
   answers_ = {"7500.5", ""};
   Click(console.ControlRect(kBankCaption));
   answers_ = {"abc", ""};
@@ -189,25 +189,25 @@ TEST_F(OptionsWindowsTest, BankButtonsMoveExactlyWhatWasTypedAndRefuseTheRest) {
   Click(console.ControlRect(kBorrowCaption));
   answers_ = {"<esc>"};
   Click(console.ControlRect(kBankCaption));
-  EXPECT_EQ(Session().Credits, 7500);
-  EXPECT_EQ(Session().BankBalance, -2500);
+  EXPECT_EQ(Session().Meters.Credits, 7500);
+  EXPECT_EQ(Session().Meters.BankBalance, -2500);
   answers_ = {"7000"};
   Click(console.ControlRect(kBankCaption));
-  EXPECT_EQ(Session().Credits, 500);
-  EXPECT_EQ(Session().BankBalance, 4500);
+  EXPECT_EQ(Session().Meters.Credits, 500);
+  EXPECT_EQ(Session().Meters.BankBalance, 4500);
   EXPECT_EQ(console.Texts().BankBalance,
-            FormatValue("%2m", 4500 * Session().Denomination.ToDouble()));
+            FormatValue("%2m", 4500 * Session().Machine.Denomination.ToDouble()));
 
   // Nothing moves while a game owns the machine.
-  Session().SpinInProgress = true;
+  Session().Activity.SpinInProgress = true;
   Click(console.ControlRect(kResetBankCaption));
-  EXPECT_EQ(Session().BankBalance, 4500);
-  Session().SpinInProgress = false;
+  EXPECT_EQ(Session().Meters.BankBalance, 4500);
+  Session().Activity.SpinInProgress = false;
   answers_ = {"<esc>"};
   Click(console.ControlRect(kResetBankCaption));
-  EXPECT_EQ(Session().BankBalance, 4500);
+  EXPECT_EQ(Session().Meters.BankBalance, 4500);
   Click(console.ControlRect(kResetBankCaption));
-  EXPECT_EQ(Session().BankBalance, 0);
+  EXPECT_EQ(Session().Meters.BankBalance, 0);
 
   const auto teller = ::testing::MatchesRegex("Teller [0-9]+\\|.*");
   EXPECT_THAT(boxes_,
@@ -222,14 +222,14 @@ TEST_F(OptionsWindowsTest, BankButtonsMoveExactlyWhatWasTypedAndRefuseTheRest) {
   Program().FormClose();
   program_.reset();
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Session().Credits, 500);
-  EXPECT_EQ(Session().BankBalance, 0);
+  EXPECT_EQ(Session().Meters.Credits, 500);
+  EXPECT_EQ(Session().Meters.BankBalance, 0);
 }
 
 TEST_F(OptionsWindowsTest, TheKeysAndMenusOpenTheConsoleOnTheirPagesWithoutTouchingTheGame) {
   ASSERT_TRUE(Start());
   EnterGame();
-  const double credits = Session().Credits;
+  const double credits = Session().Meters.Credits;
   PushKey(SDLK_o);
   Pump();
   EXPECT_TRUE(Program().Console().Visible());
@@ -242,7 +242,7 @@ TEST_F(OptionsWindowsTest, TheKeysAndMenusOpenTheConsoleOnTheirPagesWithoutTouch
   EXPECT_FALSE(Program().Console().Visible());
   RunMenuCommand(MenuCommand::BankBalance, Program());
   EXPECT_EQ(Program().Console().Page(), ConsolePage::Statistics);
-  EXPECT_EQ(Session().Credits, credits);
+  EXPECT_EQ(Session().Meters.Credits, credits);
 }
 
 TEST(HistoryChart, ShowsTheOldestGameLeftmostWithItsMarkersAndAxisStepsOfTen) {

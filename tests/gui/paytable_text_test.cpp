@@ -12,9 +12,9 @@ namespace {
 
 GameSession PaidSession(int bet_per_line, std::int64_t denomination_raw) {
   GameSession s;
-  EnterPayLines(s);
-  s.BetPerLine = bet_per_line;
-  s.Denomination = Currency::FromRaw(denomination_raw);
+  EnterPayLines(s.Pays, s.Machine);
+  s.Bet.BetPerLine = bet_per_line;
+  s.Machine.Denomination = Currency::FromRaw(denomination_raw);
   return s;
 }
 
@@ -44,9 +44,9 @@ TEST(PaytableText, TheScatterRowIsWhatTheScattersPay) {
   for (const int bet : {10, 100, 200, 500, 1000}) {
     for (int count = 2; count <= 5; ++count) {
       GameSession s = PaidSession(bet, 100);
-      s.ScatterCount = count;
+      s.Feature.ScatterCount = count;
       PayScatters(s);
-      const Currency paid = Currency::FromRaw(std::int64_t{s.ScatterWin} * 100);
+      const Currency paid = Currency::FromRaw(std::int64_t{s.Feature.ScatterWin} * 100);
       EXPECT_EQ(PayText(s, kScatter, count), std::to_string(count) + "  " + FormatMoney(paid, 2))
           << bet << " x " << count;
     }

@@ -29,18 +29,19 @@ class GamePlayTest : public PlayTest {
 TEST_F(GamePlayTest, ClickingSpinTakesTheBetAndStopsTheReels) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 10000;
-  const int games = Session().GamesPlayed;
+  Session().Meters.Credits = 10000;
+  const int games = Session().Counters.GamesPlayed;
   ClickButton(kSpinButton);
   Pump();
 
-  EXPECT_EQ(Session().GamesPlayed, games + 1);
-  EXPECT_EQ(Session().Credits, 10000 - 20 * 10);
-  EXPECT_FALSE(Session().SpinInProgress);
-  EXPECT_TRUE(Session().FirstReelSettled && Session().LastReelSettled);
+  EXPECT_EQ(Session().Counters.GamesPlayed, games + 1);
+  EXPECT_EQ(Session().Meters.Credits, 10000 - 20 * 10);
+  EXPECT_FALSE(Session().Activity.SpinInProgress);
+  EXPECT_TRUE(Session().Reels.FirstReelSettled && Session().Reels.LastReelSettled);
   for (int reel = 1; reel <= 5; ++reel) {
-    EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].StopState, 1) << reel;
-    EXPECT_EQ(Session().ReelStates[static_cast<std::size_t>(reel)].ScrollOffset % 128, 0) << reel;
+    EXPECT_EQ(Session().Reels.ReelStates[static_cast<std::size_t>(reel)].StopState, 1) << reel;
+    EXPECT_EQ(Session().Reels.ReelStates[static_cast<std::size_t>(reel)].ScrollOffset % 128, 0)
+        << reel;
   }
   // The menu's "Bank" item now shows the session payout.
   for (const Menu& menu : Program().Menu().Menus()) {
@@ -53,8 +54,8 @@ TEST_F(GamePlayTest, ClickingSpinTakesTheBetAndStopsTheReels) {
 TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 10000;
-  const int games = Session().GamesPlayed;
+  Session().Meters.Credits = 10000;
+  const int games = Session().Counters.GamesPlayed;
   int pushed = 0;
   AtEveryFrame([&] {
     if (!Program().Cycle().ReelsMoving()) return false;
@@ -69,25 +70,25 @@ TEST_F(GamePlayTest, InputDuringASpinStartsNoSecondGameAndChangesNoBet) {
   Pump();
 
   ASSERT_EQ(pushed, 1);
-  EXPECT_EQ(Session().GamesPlayed, games + 1);
-  EXPECT_EQ(Session().BetPerLine, 10);
-  EXPECT_EQ(Session().Credits, 10000 - 200);
+  EXPECT_EQ(Session().Counters.GamesPlayed, games + 1);
+  EXPECT_EQ(Session().Bet.BetPerLine, 10);
+  EXPECT_EQ(Session().Meters.Credits, 10000 - 200);
   // Without a spin running the same input plays and bets.
   PushKey(SDLK_RETURN);
   Pump();
-  EXPECT_EQ(Session().GamesPlayed, games + 2);
+  EXPECT_EQ(Session().Counters.GamesPlayed, games + 2);
   ClickButton(kBet200Button);
   Pump();
-  EXPECT_EQ(Session().BetPerLine, 1000);
+  EXPECT_EQ(Session().Bet.BetPerLine, 1000);
 }
 
 TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 1000;
-  Session().CurrentWin = 500;
-  Session().DisplayedWin = 500;
-  const int games = Session().GamesPlayed;
+  Session().Meters.Credits = 1000;
+  Session().Meters.CurrentWin = 500;
+  Session().Meters.DisplayedWin = 500;
+  const int games = Session().Counters.GamesPlayed;
   ClickButton(kPaytableButton);
   Pump();
 
@@ -101,8 +102,8 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   EXPECT_TRUE(paytable.x == area.x && paytable.y == area.y && paytable.w == area.w &&
               paytable.h == area.h);
   // The win waiting on the meter is the player's: it goes to the credits, not away.
-  EXPECT_EQ(Session().Credits, 1500);
-  EXPECT_EQ(Session().CurrentWin, 0);
+  EXPECT_EQ(Session().Meters.Credits, 1500);
+  EXPECT_EQ(Session().Meters.CurrentWin, 0);
 
   // The painted picture is there, with pays written over it next to the Wildcard.
   const EmbeddedPicture* art = FindEmbeddedPicture("Paytable");
@@ -129,7 +130,7 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   // Keys do nothing while it shows.
   PushKey(SDLK_RETURN);
   Pump();
-  EXPECT_EQ(Session().GamesPlayed, games);
+  EXPECT_EQ(Session().Counters.GamesPlayed, games);
   EXPECT_TRUE(Program().Paytable().PaytableShown);
 
   const Rect button = Program().ReturnButtonRect();
@@ -137,10 +138,10 @@ TEST_F(GamePlayTest, ThePaytableCollectsTheWinAndLeavesTheWinMeterClear) {
   PushClickAt(button.x + button.w / 2, button.y + button.h / 2);
   Pump();
   EXPECT_FALSE(Program().Paytable().PaytableShown);
-  EXPECT_EQ(Session().CurrentWin, 0);
-  EXPECT_EQ(Session().DisplayedWin, 0);
+  EXPECT_EQ(Session().Meters.CurrentWin, 0);
+  EXPECT_EQ(Session().Meters.DisplayedWin, 0);
   EXPECT_EQ(canvas.Size(Surface::Reel).x, 703);
-  EXPECT_EQ(Session().Credits, 1500);
+  EXPECT_EQ(Session().Meters.Credits, 1500);
 }
 
 // At any window size the paytable is the whole picture, and its Return button sits on the picture
@@ -173,42 +174,42 @@ TEST_F(GamePlayTest, ThePaytableFitsEveryWindowSize) {
 TEST_F(GamePlayTest, AGameStartedFromTheMenuClosesThePaytable) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 10000;
+  Session().Meters.Credits = 10000;
   ClickButton(kPaytableButton);
   Pump();
   ASSERT_TRUE(Program().Paytable().PaytableShown);
   // The menu's autoplay and the game's own requests still reach the game.
   Program().SpinRequest();
   EXPECT_FALSE(Program().Paytable().PaytableShown);
-  EXPECT_EQ(Session().Credits, 10000 - 200);
+  EXPECT_EQ(Session().Meters.Credits, 10000 - 200);
   EXPECT_EQ(Program().Window().Surfaces().Size(Surface::Reel).x, 703);
 }
 
 TEST_F(GamePlayTest, KeyBBanksTheCreditsAboveHalfAMillion) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 400000;
+  Session().Meters.Credits = 400000;
   PushKey(SDLK_b);
   Pump();
-  EXPECT_EQ(Session().Credits, 400000);
-  EXPECT_EQ(Session().BankBalance, 0);
+  EXPECT_EQ(Session().Meters.Credits, 400000);
+  EXPECT_EQ(Session().Meters.BankBalance, 0);
 
-  Session().Credits = 1250000;
+  Session().Meters.Credits = 1250000;
   PushKey(SDLK_b, KMOD_SHIFT);  // either case
   Pump();
-  EXPECT_EQ(Session().Credits, 500000);
-  EXPECT_EQ(Session().BankBalance, 750000);
+  EXPECT_EQ(Session().Meters.Credits, 500000);
+  EXPECT_EQ(Session().Meters.BankBalance, 750000);
 }
 
 TEST_F(GamePlayTest, QuittingWithAWinWaitingCreditsItInTheSavedProfile) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().Credits = 1000;
-  Session().CurrentWin = 500;
-  Session().HistoryTurnover = 1000;
-  Session().HistoryWinLoss = -300;
-  Session().FreeGamesRemaining = 7;  // kept from an interrupted feature, not played yet
-  Session().WinMultiplier = 2;
+  Session().Meters.Credits = 1000;
+  Session().Meters.CurrentWin = 500;
+  Session().Counters.HistoryTurnover = 1000;
+  Session().Counters.HistoryWinLoss = -300;
+  Session().Feature.FreeGamesRemaining = 7;  // kept from an interrupted feature, not played yet
+  Session().Bet.WinMultiplier = 2;
   ClickButton(kQuitButton);
   ASSERT_TRUE(PumpAndClose());
 
@@ -218,29 +219,29 @@ TEST_F(GamePlayTest, QuittingWithAWinWaitingCreditsItInTheSavedProfile) {
   ASSERT_TRUE(Read_GameDef(files, saved));
   PlayerProfile profile(saved, store_, files);
   ASSERT_TRUE(profile.LoadPlayerProfile());
-  EXPECT_EQ(saved.Credits, 1500);
-  EXPECT_EQ(saved.HistoryWinLoss, 200) << "the statistics count the collected win too";
-  EXPECT_EQ(saved.CurrentWin, 0) << "collected once, not again at the next start";
-  EXPECT_EQ(saved.FreeGamesRemaining, 7);
-  EXPECT_EQ(saved.WinMultiplier, 2);
+  EXPECT_EQ(saved.Meters.Credits, 1500);
+  EXPECT_EQ(saved.Counters.HistoryWinLoss, 200) << "the statistics count the collected win too";
+  EXPECT_EQ(saved.Meters.CurrentWin, 0) << "collected once, not again at the next start";
+  EXPECT_EQ(saved.Feature.FreeGamesRemaining, 7);
+  EXPECT_EQ(saved.Bet.WinMultiplier, 2);
 }
 
 TEST_F(GamePlayTest, AnyKeyShowsTheWholeWinButAltF4ClosesWithoutIt) {
   ASSERT_TRUE(Start());
   EnterGame();
-  Session().CurrentWin = 1000;
-  Session().DisplayedWin = 100;
+  Session().Meters.CurrentWin = 1000;
+  Session().Meters.DisplayedWin = 100;
   Program().Host().EnableTimer(GameTimer::Pay, true);
   PushKey(SDLK_x);
   Pump();
-  EXPECT_EQ(Session().DisplayedWin, 1000);
+  EXPECT_EQ(Session().Meters.DisplayedWin, 1000);
   EXPECT_FALSE(Program().Host().TimerEnabled(GameTimer::Pay));
 
-  Session().DisplayedWin = 100;
+  Session().Meters.DisplayedWin = 100;
   PushKey(SDLK_LALT, KMOD_LALT);
   PushKey(SDLK_F4, KMOD_LALT);
   ASSERT_TRUE(PumpAndClose());
-  EXPECT_EQ(Session().DisplayedWin, 100);
+  EXPECT_EQ(Session().Meters.DisplayedWin, 100);
 }
 
 TEST_F(GamePlayTest, TheMenuScreenButtonsPlayHelpAndExit) {

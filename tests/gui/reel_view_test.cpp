@@ -12,7 +12,7 @@ TEST_F(ReelViewTest, EveryCellShowsItsSymbolAndTheGapsShowSeparatorsAndLineStubs
   const Pixels reel = Read(Surface::Reel);
   for (int cell = 1; cell <= 15; ++cell) {
     const Point m = CellMiddle(cell);
-    const Colour want = SymbolColour(session_.WindowSymbols[static_cast<std::size_t>(cell)]);
+    const Colour want = SymbolColour(session_.Reels.WindowSymbols[static_cast<std::size_t>(cell)]);
     EXPECT_EQ(reel.At(m.x, m.y), want) << "cell " << cell;
     // The whole 135 x 128 picture, corners included.
     EXPECT_EQ(reel.At(m.x - 67, m.y - 64), want) << "cell " << cell;
@@ -49,14 +49,14 @@ TEST_F(ReelViewTest, APaylineIsAThreePixelPolylineThroughItsReelPoints) {
 TEST_F(ReelViewTest, ASpinStepScrollsTheStripsAndPresentsOnEveryReelSpeedthStep) {
   Screen().InitScreen(true);
   GameSession& s = session_;
-  s.ReelSpeed = 3;
+  s.Options.ReelSpeed = 3;
   for (int reel = 1; reel <= 5; ++reel) {
-    ReelState& r = s.ReelStates[static_cast<std::size_t>(reel)];
+    ReelState& r = s.Reels.ReelStates[static_cast<std::size_t>(reel)];
     r.Spinning = reel != 5;  // reel 5 sits this spin out
     r.SpinLength = reel == 2 ? 10 : 5000;
     r.ScrollOffset = 100;
   }
-  s.ReelStates[1].Position = 0;  // slot 1 wraps round to strip entry 51
+  s.Reels.ReelStates[1].Position = 0;  // slot 1 wraps round to strip entry 51
   const SpinFrame frame{1, 50, 20};
   const std::int64_t presented = Surfaces().FramesPresented();
   Screen().Reels().DrawSpinStep(frame);
@@ -64,18 +64,18 @@ TEST_F(ReelViewTest, ASpinStepScrollsTheStripsAndPresentsOnEveryReelSpeedthStep)
 
   const Pixels reel = Read(Surface::Reel);
   auto entry = [&](int r, int e) {
-    return s.ReelStrips[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)];
+    return s.Reels.ReelStrips[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)];
   };
   // Reel 1 at the common offset 50: slot 1 (entry 51) ends at y 49, slot 2 (entry 1) starts at 50.
   EXPECT_EQ(reel.At(60, 49), SymbolColour(entry(1, 51)));
   EXPECT_EQ(reel.At(60, 50), SymbolColour(entry(1, 1)));
   EXPECT_EQ(reel.At(60, 178), SymbolColour(entry(1, 2)));
   // Reel 2 has passed its length: it is drawn at its own settling offset, 100.
-  const int p2 = s.ReelStates[2].Position;
+  const int p2 = s.Reels.ReelStates[2].Position;
   EXPECT_EQ(reel.At(200, 99), SymbolColour(entry(2, GetNextImage(p2))));
   EXPECT_EQ(reel.At(200, 100), SymbolColour(entry(2, GetNextImage(p2 + 1))));
   // Reel 5 does not spin and keeps its picture at rest.
-  EXPECT_EQ(reel.At(630, 64), SymbolColour(s.WindowSymbols[5]));
+  EXPECT_EQ(reel.At(630, 64), SymbolColour(s.Reels.WindowSymbols[5]));
 
   Screen().Reels().DrawSpinStep(SpinFrame{2, 68, 38});
   EXPECT_EQ(Surfaces().FramesPresented(), presented);
@@ -86,11 +86,11 @@ TEST_F(ReelViewTest, ASpinStepScrollsTheStripsAndPresentsOnEveryReelSpeedthStep)
 TEST_F(ReelViewTest, UltrafastSpinStepsDrawAndPresentNothing) {
   Screen().InitScreen(true);
   const Pixels before = Read(Surface::Reel);
-  session_.UltrafastMode = true;
-  session_.ReelSpeed = 1;
+  session_.Options.UltrafastMode = true;
+  session_.Options.ReelSpeed = 1;
   for (int reel = 1; reel <= 5; ++reel) {
-    session_.ReelStates[static_cast<std::size_t>(reel)].Spinning = true;
-    session_.ReelStates[static_cast<std::size_t>(reel)].SpinLength = 5000;
+    session_.Reels.ReelStates[static_cast<std::size_t>(reel)].Spinning = true;
+    session_.Reels.ReelStates[static_cast<std::size_t>(reel)].SpinLength = 5000;
   }
   const std::int64_t presented = Surfaces().FramesPresented();
   for (int step = 1; step <= 10; ++step)
@@ -106,10 +106,10 @@ TEST_F(ReelViewTest, HeldFlowersStayOnTheirCellsWhileTheReelsSpin) {
   held[15] = kFlower;
   window_->ShowHeldFlowers(held);
   for (int reel = 1; reel <= 5; ++reel) {
-    session_.ReelStates[static_cast<std::size_t>(reel)].Spinning = true;
-    session_.ReelStates[static_cast<std::size_t>(reel)].SpinLength = 5000;
+    session_.Reels.ReelStates[static_cast<std::size_t>(reel)].Spinning = true;
+    session_.Reels.ReelStates[static_cast<std::size_t>(reel)].SpinLength = 5000;
   }
-  session_.ReelSpeed = 1;
+  session_.Options.ReelSpeed = 1;
   Screen().Reels().DrawSpinStep(SpinFrame{1, 37, 18});
   Pixels reel = Read(Surface::Reel);
   EXPECT_EQ(reel.At(CellMiddle(7).x, CellMiddle(7).y), SymbolColour(kFlower));
@@ -117,18 +117,19 @@ TEST_F(ReelViewTest, HeldFlowersStayOnTheirCellsWhileTheReelsSpin) {
   window_->HideHeldFlowers();
   Screen().Reels().DrawSpinStep(SpinFrame{2, 55, 36});
   reel = Read(Surface::Reel);
-  const int p2 = session_.ReelStates[2].Position;
+  const int p2 = session_.Reels.ReelStates[2].Position;
   // Cell 7 is reel 2, row 2 (y 128..255): at offset 55 that y shows slot 2 or 3 of the strip.
   const Colour shown = reel.At(CellMiddle(7).x, 200);
-  EXPECT_EQ(shown,
-            SymbolColour(session_.ReelStrips[2][static_cast<std::size_t>(GetNextImage(p2 + 2))]));
+  EXPECT_EQ(
+      shown,
+      SymbolColour(session_.Reels.ReelStrips[2][static_cast<std::size_t>(GetNextImage(p2 + 2))]));
 }
 
 TEST_F(ReelViewTest, TheVerticalBlankSwitchDropsTheWaitAtTheNextSpinForGood) {
   Screen().Reels().ToggleVerticalBlankSwitch();
   EXPECT_TRUE(Surfaces().ReelVerticalBlankWait());
   for (int reel = 1; reel <= 5; ++reel)
-    session_.ReelStates[static_cast<std::size_t>(reel)].Spinning = true;
+    session_.Reels.ReelStates[static_cast<std::size_t>(reel)].Spinning = true;
   Screen().Reels().DrawSpinStep(SpinFrame{1, 18, 18});
   EXPECT_FALSE(Surfaces().ReelVerticalBlankWait());
   Screen().Reels().ToggleVerticalBlankSwitch();

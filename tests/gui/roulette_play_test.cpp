@@ -13,10 +13,10 @@ class RoulettePlayTest : public PlayTest {
   void StartWithWin(double win) {
     ASSERT_TRUE(Start());
     EnterGame();
-    Session().UltrafastMode = true;  // one turn of the wheel, no pauses
-    Session().Credits = 10000;
-    Session().CurrentWin = win;
-    Session().DisplayedWin = win;
+    Session().Options.UltrafastMode = true;  // one turn of the wheel, no pauses
+    Session().Meters.Credits = 10000;
+    Session().Meters.CurrentWin = win;
+    Session().Meters.DisplayedWin = win;
   }
   void ClickButton(int number) {
     const auto& b = Program().Bar().Buttons[static_cast<std::size_t>(number)];
@@ -60,7 +60,7 @@ TEST_F(RoulettePlayTest, TheTableFillsTheWindowAndADozenPaysThreeTimes) {
 
   NextDraw(20);
   ClickBet(kBetSecond12);
-  EXPECT_EQ(Session().CurrentWin, 1500);
+  EXPECT_EQ(Session().Meters.CurrentWin, 1500);
   EXPECT_FALSE(gamble.Active);
   EXPECT_EQ(gamble.Record.RecentDraws[0], 20);
   // The reels are back in their window.
@@ -77,7 +77,7 @@ TEST_F(RoulettePlayTest, ExitKeepsTheWin) {
   ClickMain(740, 575);
   Pump();
   EXPECT_FALSE(Program().Gamble().Active);
-  EXPECT_EQ(Session().CurrentWin, 500);
+  EXPECT_EQ(Session().Meters.CurrentWin, 500);
   EXPECT_LT(Program().Window().Surfaces().ReelWindow().w, 800);
 }
 

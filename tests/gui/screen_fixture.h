@@ -148,20 +148,20 @@ inline std::string Describe(Colour c) {
 
 // A fresh session with a known window: strip entries cycle through symbols 1..13.
 inline void PrepareSession(GameSession& session) {
-  session.GameName = "Zolbrant";
-  session.RowCount = 3;
-  session.ReelCount = 5;
-  session.RunInWindow = true;
-  EnterPayLines(session);
-  ActivateAllPaylines(session);
+  session.Machine.GameName = "Zolbrant";
+  session.Machine.RowCount = 3;
+  session.Machine.ReelCount = 5;
+  session.Options.RunInWindow = true;
+  EnterPayLines(session.Pays, session.Machine);
+  ActivateAllPaylines(session.Pays);
   for (int reel = 1; reel <= kMaxReels; ++reel) {
     for (int entry = 1; entry <= kStripLength; ++entry) {
-      session.ReelStrips[static_cast<std::size_t>(reel)][static_cast<std::size_t>(entry)] =
+      session.Reels.ReelStrips[static_cast<std::size_t>(reel)][static_cast<std::size_t>(entry)] =
           (reel * 3 + entry) % 13 + 1;
     }
-    session.ReelStates[static_cast<std::size_t>(reel)].Position = (reel * 7) % kStripLength;
+    session.Reels.ReelStates[static_cast<std::size_t>(reel)].Position = (reel * 7) % kStripLength;
   }
-  SetReelContents(session);
+  SetReelContents(session.Reels, session.Machine);
 }
 
 class ScreenTest : public ::testing::Test {

@@ -62,18 +62,20 @@ struct SoundingGame {
       }
     });
 
-    session.GameType = kZolbrantGameType;
-    session.Credits = 100000;
-    session.SoundsOn = session.ScatterSoundOn = session.MusicOn = session.FeatureMusicOn = true;
+    session.Machine.GameType = kZolbrantGameType;
+    session.Meters.Credits = 100000;
+    session.Options.SoundsOn = session.Options.ScatterSoundOn = session.Options.MusicOn =
+        session.Options.FeatureMusicOn = true;
     session.Rng.Seed(20240611);
-    EnterPayLines(session);
-    ActivateAllPaylines(session);
-    for (int reel = 1; reel <= kMaxReels; ++reel) session.ReelStates[reel].Position = 10 * reel;
+    EnterPayLines(session.Pays, session.Machine);
+    ActivateAllPaylines(session.Pays);
+    for (int reel = 1; reel <= kMaxReels; ++reel)
+      session.Reels.ReelStates[reel].Position = 10 * reel;
     RandomizeAllReels(session);
-    SetReelContents(session);
+    SetReelContents(session.Reels, session.Machine);
     GameCycle::Options options;
     options.LayOutStrips = [this](GameSession& s) {
-      if (s.FlowerGamesRunning) return;
+      if (s.Activity.FlowerGamesRunning) return;
       Window next = kLosingWindow;
       if (!windows.empty()) {
         next = windows.front();
@@ -133,10 +135,10 @@ class SoundOptions : public ::testing::TestWithParam<OptionCase> {};
 TEST_P(SoundOptions, SilenceOnlyTheirOwnSounds) {
   const OptionCase& c = GetParam();
   SoundingGame g;
-  g.session.SoundsOn = c.sounds;
-  g.session.ScatterSoundOn = c.scatter_sound;
-  g.session.MusicOn = c.music;
-  g.session.FeatureMusicOn = c.feature_music;
+  g.session.Options.SoundsOn = c.sounds;
+  g.session.Options.ScatterSoundOn = c.scatter_sound;
+  g.session.Options.MusicOn = c.music;
+  g.session.Options.FeatureMusicOn = c.feature_music;
   g.windows = {ScattersOnReels135()};
   g.cycle->Prestartgame();
 

@@ -35,8 +35,8 @@ TEST_F(PlayTest, AFirstStartOpensOnTheMenuScreenWithTheGamesTitle) {
   EXPECT_EQ(title.rfind("Quorvex \xC2\xAE: Zolbrant", 0), 0U) << title;
   EXPECT_EQ(title, Program().Caption());
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Screenshots"));
-  EXPECT_EQ(Session().ReelStepPixels, 18);
-  EXPECT_GT(Session().WinComboCount, 0);
+  EXPECT_EQ(Session().Machine.ReelStepPixels, 18);
+  EXPECT_GT(Session().Pays.WinComboCount, 0);
 }
 
 // A logout or SIGTERM reaches the game as a quit event, however early it comes.

@@ -14,15 +14,15 @@ class WinDisplayTest : public ScreenTest {
     for (int cell = 1; cell <= 15; ++cell) {
       const int reel = (cell - 1) % 5 + 1;
       const int row = (cell - 1) / 5 + 1;
-      ReelState& state = session_.ReelStates[static_cast<std::size_t>(reel)];
+      ReelState& state = session_.Reels.ReelStates[static_cast<std::size_t>(reel)];
       state.Position = 0;
-      session_.ReelStrips[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)] =
+      session_.Reels.ReelStrips[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)] =
           symbols[cell];
     }
     Screen().InitScreen(true);
   }
   void Win(int line, int symbol, int count) {
-    Payline& p = session_.Paylines[static_cast<std::size_t>(line)];
+    Payline& p = session_.Pays.Paylines[static_cast<std::size_t>(line)];
     p.Won = true;
     p.WinSymbol = symbol;
     p.WinCount = count;
@@ -76,8 +76,8 @@ TEST_F(WinDisplayTest, EachWonLineIsShownForSixteenTicksInTurn) {
 TEST_F(WinDisplayTest, WildsAnimateOnTheShownLineAndScattersWhileAScatterWinShows) {
   SetUpWindow();
   Win(1, kAce, 5);  // top row: S J W A A (the cells, not the pay, matter here)
-  session_.ScatterWinActive = true;
-  session_.ScatterCount = 2;
+  session_.Feature.ScatterWinActive = true;
+  session_.Feature.ScatterCount = 2;
   WinDisplay& wins = Screen().Wins();
   wins.Reset();
   wins.FlashTimerTick();
@@ -98,9 +98,9 @@ TEST_F(WinDisplayTest, WildsAnimateOnTheShownLineAndScattersWhileAScatterWinShow
 
 TEST_F(WinDisplayTest, AScatterOnlyWinKeepsTheShownLine) {
   SetUpWindow();
-  session_.ScatterWinActive = true;
-  session_.ScatterOnlyWin = true;
-  session_.ScatterCount = 2;
+  session_.Feature.ScatterWinActive = true;
+  session_.Feature.ScatterOnlyWin = true;
+  session_.Feature.ScatterCount = 2;
   Screen().Wins().Reset();
   for (int tick = 1; tick <= 20; ++tick) Screen().Wins().FlashTimerTick();
   EXPECT_EQ(Screen().Wins().ShownLine(), 0);

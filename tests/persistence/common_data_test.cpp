@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/session.h"
 #include "platform/headless/memory_store.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/virtual_host.h"
@@ -156,7 +157,7 @@ TEST(CommonData, FeatureEndStopsAutoplayAndFlashesUntilTheWindowIsBack) {
   int toggles = 0;
   const auto toggle = [&] {
     ++toggles;
-    session.AutoplayActive = !session.AutoplayActive;
+    session.Activity.AutoplayActive = !session.Activity.AutoplayActive;
   };
 
   const struct {
@@ -167,21 +168,21 @@ TEST(CommonData, FeatureEndStopsAutoplayAndFlashesUntilTheWindowIsBack) {
                {true, true, true, false}};
   for (const auto& c : cases) {
     common.AutoplayOffAfterFeature = c.rule;
-    session.AutoplayActive = c.autoplay;
-    session.InFeature = c.in_feature;
+    session.Activity.AutoplayActive = c.autoplay;
+    session.Activity.InFeature = c.in_feature;
     toggles = 0;
-    EXPECT_EQ(common.ResumeAfterFeature(session, host, window, toggle), c.stops);
+    EXPECT_EQ(common.ResumeAfterFeature(session.Activity, host, window, toggle), c.stops);
     EXPECT_EQ(toggles, c.stops ? 1 : 0);
     EXPECT_EQ(host.TimerEnabled(GameTimer::Auto), c.stops);
     host.EnableTimer(GameTimer::Auto, false);
   }
 
-  session.InFeature = false;
-  session.AutoplayActive = true;
+  session.Activity.InFeature = false;
+  session.Activity.AutoplayActive = true;
   common.AutoplayOffAfterFeature = true;
   minimised = true;
-  ASSERT_TRUE(common.ResumeAfterFeature(session, host, window, toggle));
-  EXPECT_FALSE(session.AutoplayActive);
+  ASSERT_TRUE(common.ResumeAfterFeature(session.Activity, host, window, toggle));
+  EXPECT_FALSE(session.Activity.AutoplayActive);
   host.PostAt(host.NowMs() + 1600, [&] { minimised = false; });
   while (host.TimerEnabled(GameTimer::Auto)) host.PumpMessages(true);
   EXPECT_EQ(flashes, 3);  // at 500, 1000 and 1500 ms; the tick at 2000 stops it

@@ -118,9 +118,9 @@ TEST_F(OptionsTest, EverySetterStoresShowsAndPersistsItsOption) {
 }
 
 TEST_F(OptionsTest, FromStoreShowsAndPersistsWithoutChanging) {
-  session_.MusicOn = true;
+  session_.Options.MusicOn = true;
   options_->SetMusic(false, true);
-  EXPECT_TRUE(session_.MusicOn);
+  EXPECT_TRUE(session_.Options.MusicOn);
   EXPECT_EQ(shown_, std::vector<GameOption>{GameOption::Music});
   EXPECT_EQ(Profile().I32(2148), 1);
 
@@ -137,60 +137,62 @@ TEST_F(OptionsTest, ReelSpeedStaysInItsRange) {
   } cases[] = {{0, 2}, {1, 1}, {20, 20}, {21, 20}, {-5, 1}, {7, 7}};
   for (const auto& c : cases) {
     options_->SetReelSpeed(c.set, false);
-    EXPECT_EQ(session_.ReelSpeed, c.shown) << c.set;
+    EXPECT_EQ(session_.Options.ReelSpeed, c.shown) << c.set;
   }
-  session_.ReelSpeed = 0;  // as a profile may hold it
+  session_.Options.ReelSpeed = 0;  // as a profile may hold it
   options_->SetReelSpeed(99, true);
-  EXPECT_EQ(session_.ReelSpeed, 2);
+  EXPECT_EQ(session_.Options.ReelSpeed, 2);
 }
 
 TEST_F(OptionsTest, FeatureTimerNeverFallsBelowOne) {
   options_->SetFeatureTimer(1, false);
-  options_->SetFeatureTimer(session_.FeatureTimerSeconds - 1, false);
-  EXPECT_EQ(session_.FeatureTimerSeconds, 1);
-  session_.FeatureTimerSeconds = -3;
+  options_->SetFeatureTimer(session_.Options.FeatureTimerSeconds - 1, false);
+  EXPECT_EQ(session_.Options.FeatureTimerSeconds, 1);
+  session_.Options.FeatureTimerSeconds = -3;
   options_->SetFeatureTimer(50, true);
-  EXPECT_EQ(session_.FeatureTimerSeconds, 1);
+  EXPECT_EQ(session_.Options.FeatureTimerSeconds, 1);
 }
 
 TEST_F(OptionsTest, UltrafastOnTurnsTheWinCounterOffAndOffLeavesItOff) {
-  session_.WinCounterOn = true;
-  session_.ReelSpeed = 0;
+  session_.Options.WinCounterOn = true;
+  session_.Options.ReelSpeed = 0;
   options_->SetUltrafast(true, false);
-  EXPECT_TRUE(session_.UltrafastMode);
-  EXPECT_FALSE(session_.WinCounterOn);
-  EXPECT_EQ(session_.ReelSpeed, 2);
+  EXPECT_TRUE(session_.Options.UltrafastMode);
+  EXPECT_FALSE(session_.Options.WinCounterOn);
+  EXPECT_EQ(session_.Options.ReelSpeed, 2);
   EXPECT_EQ(Profile().I32(2144), 0);
   options_->SetUltrafast(false, false);
-  EXPECT_FALSE(session_.UltrafastMode);
-  EXPECT_FALSE(session_.WinCounterOn);
+  EXPECT_FALSE(session_.Options.UltrafastMode);
+  EXPECT_FALSE(session_.Options.WinCounterOn);
 
   // Showing a stored Ultrafast does not touch the win counter.
-  session_.UltrafastMode = true;
-  session_.WinCounterOn = true;
+  session_.Options.UltrafastMode = true;
+  session_.Options.WinCounterOn = true;
   options_->SetUltrafast(false, true);
-  EXPECT_TRUE(session_.WinCounterOn);
+  EXPECT_TRUE(session_.Options.WinCounterOn);
 }
 
 TEST_F(OptionsTest, AllSoundsLeavesPlentoraAloneAndSavesOnce) {
-  session_.PlentoraSoundOn = true;
+  session_.Options.PlentoraSoundOn = true;
   const int before = Saves();
   options_->SetAllSounds(false);
-  EXPECT_FALSE(session_.SoundsOn || session_.MusicOn || session_.FeatureMusicOn ||
-               session_.GreetingsOn || session_.SpinBeepOn || session_.ScatterSoundOn);
-  EXPECT_TRUE(session_.PlentoraSoundOn);
+  EXPECT_FALSE(session_.Options.SoundsOn || session_.Options.MusicOn ||
+               session_.Options.FeatureMusicOn || session_.Options.GreetingsOn ||
+               session_.Options.SpinBeepOn || session_.Options.ScatterSoundOn);
+  EXPECT_TRUE(session_.Options.PlentoraSoundOn);
   // One profile save: the copy, the marker and the play in progress.
   EXPECT_EQ(Saves() - before, 3);
   options_->SetAllSounds(true);
-  EXPECT_TRUE(session_.SoundsOn && session_.MusicOn && session_.FeatureMusicOn &&
-              session_.GreetingsOn && session_.SpinBeepOn && session_.ScatterSoundOn);
+  EXPECT_TRUE(session_.Options.SoundsOn && session_.Options.MusicOn &&
+              session_.Options.FeatureMusicOn && session_.Options.GreetingsOn &&
+              session_.Options.SpinBeepOn && session_.Options.ScatterSoundOn);
   EXPECT_EQ(Profile().I32(7145), 1);
 }
 
 TEST_F(OptionsTest, WindowAndFullScreenStayOpposite) {
-  ASSERT_FALSE(session_.RunInWindow);
+  ASSERT_FALSE(session_.Options.RunInWindow);
   options_->ToggleRunInWindow(false);
-  EXPECT_TRUE(session_.RunInWindow);
+  EXPECT_TRUE(session_.Options.RunInWindow);
   EXPECT_FALSE(common_.ForceFullScreen);
   EXPECT_EQ(Settings().at(37), 0);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
@@ -199,7 +201,7 @@ TEST_F(OptionsTest, WindowAndFullScreenStayOpposite) {
 
   options_->ToggleForceFullScreen(false);
   EXPECT_TRUE(common_.ForceFullScreen);
-  EXPECT_FALSE(session_.RunInWindow);
+  EXPECT_FALSE(session_.Options.RunInWindow);
   EXPECT_EQ(Settings().at(37), 1);
   EXPECT_EQ(Profile().I32(7169), 0);
   EXPECT_EQ(dialogs_.shown.size(), 2u);
@@ -217,13 +219,13 @@ TEST_F(OptionsTest, WindowAndFullScreenStayOpposite) {
 }
 
 TEST_F(OptionsTest, RefreshAllShowsEverythingAndSavesOnce) {
-  session_.RunInWindow = true;
+  session_.Options.RunInWindow = true;
   common_.ForceFullScreen = true;  // out of step, as a settings value from elsewhere may be
-  session_.ReelSpeed = 0;
+  session_.Options.ReelSpeed = 0;
   const int before = Saves();
   options_->RefreshAll();
   EXPECT_FALSE(common_.ForceFullScreen);
-  EXPECT_EQ(session_.ReelSpeed, 2);
+  EXPECT_EQ(session_.Options.ReelSpeed, 2);
   // The settings value, then the profile copy, the marker and the play in progress.
   EXPECT_EQ(Saves() - before, 4);
   EXPECT_EQ(Settings().at(37), 0);
@@ -246,7 +248,7 @@ TEST_F(OptionsTest, FailingObserverDoesNotStopTheOption) {
   std::vector<GameOption> later;
   const int id = options_->AddObserver([&](GameOption option) { later.push_back(option); });
   options_->SetGreetings(false, false);
-  EXPECT_FALSE(session_.GreetingsOn);
+  EXPECT_FALSE(session_.Options.GreetingsOn);
   EXPECT_EQ(later.size(), 1u);
   EXPECT_EQ(Profile().I32(2156), 0);
   options_->RemoveObserver(id);
@@ -281,10 +283,10 @@ class WideScreenOptionsTest : public OptionsTest {
 };
 
 TEST_F(WideScreenOptionsTest, WideScreenAlwaysRunsInAWindowAndTheMenuBarStaysPut) {
-  session_.RunInWindow = false;
+  session_.Options.RunInWindow = false;
   ApplyWideScreenRule(session_, screen_);
   options_->RefreshAll();
-  EXPECT_TRUE(session_.RunInWindow);
+  EXPECT_TRUE(session_.Options.RunInWindow);
   EXPECT_EQ(Settings().at(37), 0);
   options_->SetShowMenuBar(true, false);
   EXPECT_TRUE(attached_.empty());
@@ -310,18 +312,18 @@ TEST(OptionsStartUp, CleanMachineStartsWithTheDefaultsInStep) {
   MemoryFileSystem files;
   PlayerProfile profile(session, store, files);
   ASSERT_TRUE(LoadPlayerSettings(session, profile, {1024, 768}));
-  session.PlayLinkedJackpots = true;
+  session.Options.PlayLinkedJackpots = true;
   VirtualHost host;
   NullGamePresenter presenter;
   RecordingDialogs dialogs;
   TGameOptions options(session, common, profile, host, presenter, dialogs, {1024, 768});
   options.StartUp();
-  EXPECT_FALSE(session.PlayLinkedJackpots);
+  EXPECT_FALSE(session.Options.PlayLinkedJackpots);
   options.RefreshAll();
-  EXPECT_EQ(session.GamesPlayed, 1);
-  EXPECT_TRUE(session.MusicOn && session.SoundsOn && session.GreetingsOn);
-  EXPECT_EQ(session.FeatureTimerSeconds, 10);
-  EXPECT_FALSE(session.RunInWindow);
+  EXPECT_EQ(session.Counters.GamesPlayed, 1);
+  EXPECT_TRUE(session.Options.MusicOn && session.Options.SoundsOn && session.Options.GreetingsOn);
+  EXPECT_EQ(session.Options.FeatureTimerSeconds, 10);
+  EXPECT_FALSE(session.Options.RunInWindow);
   EXPECT_TRUE(common.ForceFullScreen);
   EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -30,19 +30,19 @@ struct ProfileFiles {
 TEST(ProfileFileSync, TheFileSkipsItsSyncsOnlyWhileTheStoreHoldsTheRecord) {
   ProfileFiles p;
   ASSERT_TRUE(p.profile.LoadPlayerProfile());
-  p.session.Credits = 10;
+  p.session.Meters.Credits = 10;
   p.profile.Save();
   EXPECT_EQ(p.LastFileSync(), FileSync::CrashSafe);
 
   // The store refuses the save: the file is the only copy, so it is synced.
   p.store.SetReadOnly(true);
-  p.session.Credits = 20;
+  p.session.Meters.Credits = 20;
   p.profile.Save();
   EXPECT_EQ(p.LastFileSync(), FileSync::Durable);
   EXPECT_TRUE(p.profile.SavingWorks());
 
   p.store.SetReadOnly(false);
-  p.session.Credits = 30;
+  p.session.Meters.Credits = 30;
   p.profile.Save();
   EXPECT_EQ(p.LastFileSync(), FileSync::CrashSafe);
 }
@@ -51,7 +51,7 @@ TEST(ProfileFileSync, WithoutAStoreCopyTheFileAndTheFirstCopyAreSynced) {
   ProfileFiles p;
   p.session.ProfileValueName.clear();  // no definition read: nothing to store under
   p.files.AddFolder(std::string(kGameFolder) + "Z");
-  p.session.Credits = 10;
+  p.session.Meters.Credits = 10;
   p.profile.Save();
   EXPECT_EQ(p.LastFileSync(), FileSync::Durable);
   EXPECT_EQ(p.files.LastSync(p.profile.FirstCopyPath()), FileSync::Durable);
@@ -66,7 +66,7 @@ TEST(ProfileFileSync, SavingWorksAgainOnceTheFileCanBeWritten) {
   p.profile.TakeNotices();
   p.store.SetReadOnly(true);
   p.files.SetWritesFail(true);
-  p.session.Credits = 40;
+  p.session.Meters.Credits = 40;
   p.profile.Save();
   EXPECT_FALSE(p.profile.SavingWorks());
   EXPECT_FALSE(p.profile.SavingWorksAfterRetry());
@@ -78,7 +78,7 @@ TEST(ProfileFileSync, SavingWorksAgainOnceTheFileCanBeWritten) {
   GameSession read;
   TransferRecordToGame(
       OverlayProfileRecord(ProfileRecord{}, *p.files.ReadWholeFile(p.profile.FilePath())), read);
-  EXPECT_EQ(read.Credits, 40);
+  EXPECT_EQ(read.Meters.Credits, 40);
 }
 
 }  // namespace

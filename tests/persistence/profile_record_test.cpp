@@ -16,53 +16,53 @@ namespace {
 // Distinct values in every profile field, so a field written at another's offset shows.
 GameSession SessionWithEveryField() {
   GameSession s;
-  s.GambleHistory = "01234567890123";
-  s.BankBalance = -1234.5;
-  s.DoubleUpsWon = 11;
-  s.DoubleUpsLost = 12;
-  s.CarriedProfile = {.Reserved2095 = 13,
-                      .Reserved7177 = 14,
-                      .Reserved7181 = 15,
-                      .Reserved7197 = 16,
-                      .Reserved7214 = 17.25,
-                      .Reserved8062 = 18,
-                      .Reserved8070 = 19};
-  s.FeaturesAwarded = 21;
-  s.GamesPlayed = 22;
-  s.PlayerName = "Player Twenty Chars!";
-  s.Credits = 98765;
-  s.BetPerLine = 500;
-  s.ReelSpeed = 7;
-  s.WinCounterOn = true;
-  s.MusicOn = false;
-  s.FeatureMusicOn = true;
-  s.GreetingsOn = false;
-  s.SoundsOn = true;
-  s.SpinBeepOn = false;
-  s.ScatterSoundOn = true;
-  s.RunInWindow = true;
-  s.UltrafastMode = true;
-  s.BestGameWinBet = 23;
-  s.BestFeatureWinBet = 24;
-  s.GamesAtLastFeature = 25;
-  s.HistoryTurnover = 26.5;
-  s.HistoryWinLoss = -27.5;
-  s.BestGameWin = 2800;
-  s.BestFeatureWin = 2900;
-  s.BestGameWinCheck = std::string(50, 'c');
-  s.BestFeatureWinCheck = "feature check";
-  s.BestGameWinToken = 30;
-  s.BestFeatureWinToken = 31;
-  s.BestGameWinTokenText = "season 30";
-  s.BestFeatureWinTokenText = "season 31";
-  s.BestGameWinNote = "game note";
-  s.BestFeatureWinNote = "feature note";
-  s.AutoplayCutoff = 123456;
-  s.ProgramPath = "/opt/zolbrant/zolbrant";
-  s.AutoCutoffOn = 1;
-  s.FeatureTimerSeconds = 33;
-  s.PlentoraSoundOn = true;
-  s.FeatureLevel = 34;
+  s.Profile.GambleHistory = "01234567890123";
+  s.Meters.BankBalance = -1234.5;
+  s.Profile.DoubleUpsWon = 11;
+  s.Profile.DoubleUpsLost = 12;
+  s.Profile.CarriedProfile = {.Reserved2095 = 13,
+                              .Reserved7177 = 14,
+                              .Reserved7181 = 15,
+                              .Reserved7197 = 16,
+                              .Reserved7214 = 17.25,
+                              .Reserved8062 = 18,
+                              .Reserved8070 = 19};
+  s.Counters.FeaturesAwarded = 21;
+  s.Counters.GamesPlayed = 22;
+  s.Profile.PlayerName = "Player Twenty Chars!";
+  s.Meters.Credits = 98765;
+  s.Bet.BetPerLine = 500;
+  s.Options.ReelSpeed = 7;
+  s.Options.WinCounterOn = true;
+  s.Options.MusicOn = false;
+  s.Options.FeatureMusicOn = true;
+  s.Options.GreetingsOn = false;
+  s.Options.SoundsOn = true;
+  s.Options.SpinBeepOn = false;
+  s.Options.ScatterSoundOn = true;
+  s.Options.RunInWindow = true;
+  s.Options.UltrafastMode = true;
+  s.Best.BestGameWinBet = 23;
+  s.Best.BestFeatureWinBet = 24;
+  s.Counters.GamesAtLastFeature = 25;
+  s.Counters.HistoryTurnover = 26.5;
+  s.Counters.HistoryWinLoss = -27.5;
+  s.Best.BestGameWin = 2800;
+  s.Best.BestFeatureWin = 2900;
+  s.Best.BestGameWinCheck = std::string(50, 'c');
+  s.Best.BestFeatureWinCheck = "feature check";
+  s.Best.BestGameWinToken = 30;
+  s.Best.BestFeatureWinToken = 31;
+  s.Best.BestGameWinTokenText = "season 30";
+  s.Best.BestFeatureWinTokenText = "season 31";
+  s.Best.BestGameWinNote = "game note";
+  s.Best.BestFeatureWinNote = "feature note";
+  s.Options.AutoplayCutoff = 123456;
+  s.Profile.ProgramPath = "/opt/zolbrant/zolbrant";
+  s.Options.AutoCutoffOn = 1;
+  s.Options.FeatureTimerSeconds = 33;
+  s.Options.PlentoraSoundOn = true;
+  s.Profile.FeatureLevel = 34;
   return s;
 }
 
@@ -81,7 +81,7 @@ TEST(ProfileRecord, SavedRecordHasEveryFieldAtItsOffset) {
   EXPECT_EQ(store.Read("SOFTWARE\\MICROSOFT\\WINDOWS\\",
                        "{FE0932642C2489AD6BA9CA-B9E4-6F22-D65E-6802144A}"),
             copy);
-  EXPECT_EQ(s.ProfileVersion, 901013);
+  EXPECT_EQ(s.Profile.ProfileVersion, 901013);
 
   const RecordReader r(*copy);
   EXPECT_EQ(r.I32(0), 0);
@@ -191,42 +191,42 @@ TEST(ProfileRecord, HandMadeRecordLoadsIntoTheSession) {
 
   GameSession s;
   TransferRecordToGame(record, s);
-  EXPECT_EQ(s.ProfileVersion, 901013);
-  EXPECT_EQ(s.GambleHistory, "22222222222222");
-  EXPECT_EQ(s.BankBalance, 5e6);
-  EXPECT_EQ(s.DoubleUpsWon, 3);
-  EXPECT_EQ(s.DoubleUpsLost, 4);
-  EXPECT_EQ(s.CarriedProfile.Reserved2095, -5);
-  EXPECT_EQ(s.FeaturesAwarded, 6);
-  EXPECT_EQ(s.GamesPlayed, 700);
-  EXPECT_EQ(s.PlayerName, "Ann");
-  EXPECT_EQ(s.Credits, 1500);
-  EXPECT_EQ(s.BetPerLine, 200);
-  EXPECT_EQ(s.ReelSpeed, 20);
-  EXPECT_FALSE(s.WinCounterOn);
-  EXPECT_TRUE(s.MusicOn);
-  EXPECT_FALSE(s.FeatureMusicOn);
-  EXPECT_TRUE(s.SoundsOn);
-  EXPECT_FALSE(s.SpinBeepOn);
-  EXPECT_TRUE(s.RunInWindow);
-  EXPECT_FALSE(s.UltrafastMode);
-  EXPECT_EQ(s.CarriedProfile.Reserved7177, 8);
-  EXPECT_EQ(s.GamesAtLastFeature, 650);
-  EXPECT_EQ(s.CarriedProfile.Reserved7197, 9);
-  EXPECT_EQ(s.HistoryTurnover, 140000);
-  EXPECT_EQ(s.HistoryWinLoss, -1300);
-  EXPECT_EQ(s.BestGameWin, 4000);
-  EXPECT_EQ(s.BestFeatureWin, 9000);
-  EXPECT_EQ(s.BestFeatureWinCheck, "0123456789abcdef0123456789abcdef");
-  EXPECT_EQ(s.BestFeatureWinToken, 12);
-  EXPECT_EQ(s.BestFeatureWinNote, "note");
-  EXPECT_EQ(s.AutoplayCutoff, 5000.01);
-  EXPECT_EQ(s.ProgramPath, "");
-  EXPECT_EQ(s.AutoCutoffOn, 1);
-  EXPECT_EQ(s.CarriedProfile.Reserved8070, -7);
-  EXPECT_EQ(s.FeatureTimerSeconds, 15);
-  EXPECT_TRUE(s.PlentoraSoundOn);
-  EXPECT_EQ(s.FeatureLevel, 2);
+  EXPECT_EQ(s.Profile.ProfileVersion, 901013);
+  EXPECT_EQ(s.Profile.GambleHistory, "22222222222222");
+  EXPECT_EQ(s.Meters.BankBalance, 5e6);
+  EXPECT_EQ(s.Profile.DoubleUpsWon, 3);
+  EXPECT_EQ(s.Profile.DoubleUpsLost, 4);
+  EXPECT_EQ(s.Profile.CarriedProfile.Reserved2095, -5);
+  EXPECT_EQ(s.Counters.FeaturesAwarded, 6);
+  EXPECT_EQ(s.Counters.GamesPlayed, 700);
+  EXPECT_EQ(s.Profile.PlayerName, "Ann");
+  EXPECT_EQ(s.Meters.Credits, 1500);
+  EXPECT_EQ(s.Bet.BetPerLine, 200);
+  EXPECT_EQ(s.Options.ReelSpeed, 20);
+  EXPECT_FALSE(s.Options.WinCounterOn);
+  EXPECT_TRUE(s.Options.MusicOn);
+  EXPECT_FALSE(s.Options.FeatureMusicOn);
+  EXPECT_TRUE(s.Options.SoundsOn);
+  EXPECT_FALSE(s.Options.SpinBeepOn);
+  EXPECT_TRUE(s.Options.RunInWindow);
+  EXPECT_FALSE(s.Options.UltrafastMode);
+  EXPECT_EQ(s.Profile.CarriedProfile.Reserved7177, 8);
+  EXPECT_EQ(s.Counters.GamesAtLastFeature, 650);
+  EXPECT_EQ(s.Profile.CarriedProfile.Reserved7197, 9);
+  EXPECT_EQ(s.Counters.HistoryTurnover, 140000);
+  EXPECT_EQ(s.Counters.HistoryWinLoss, -1300);
+  EXPECT_EQ(s.Best.BestGameWin, 4000);
+  EXPECT_EQ(s.Best.BestFeatureWin, 9000);
+  EXPECT_EQ(s.Best.BestFeatureWinCheck, "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(s.Best.BestFeatureWinToken, 12);
+  EXPECT_EQ(s.Best.BestFeatureWinNote, "note");
+  EXPECT_EQ(s.Options.AutoplayCutoff, 5000.01);
+  EXPECT_EQ(s.Profile.ProgramPath, "");
+  EXPECT_EQ(s.Options.AutoCutoffOn, 1);
+  EXPECT_EQ(s.Profile.CarriedProfile.Reserved8070, -7);
+  EXPECT_EQ(s.Options.FeatureTimerSeconds, 15);
+  EXPECT_TRUE(s.Options.PlentoraSoundOn);
+  EXPECT_EQ(s.Profile.FeatureLevel, 2);
 }
 
 TEST(ProfileRecord, EverySessionFieldSurvivesSaveAndLoad) {
@@ -235,8 +235,8 @@ TEST(ProfileRecord, EverySessionFieldSurvivesSaveAndLoad) {
   TransferGameToRecord(original, saved);
   GameSession loaded;
   TransferRecordToGame(saved, loaded);
-  EXPECT_EQ(loaded.ProgramPath, "");  // written for others to read, never read back
-  loaded.ProgramPath = original.ProgramPath;
+  EXPECT_EQ(loaded.Profile.ProgramPath, "");  // written for others to read, never read back
+  loaded.Profile.ProgramPath = original.Profile.ProgramPath;
   ProfileRecord again{};
   TransferGameToRecord(loaded, again);
   EXPECT_EQ(again, saved);
@@ -252,22 +252,22 @@ TEST(ProfileRecord, AutoplayCutoffAtOrBelow5000IsRaised) {
     RecordWriter(record).F64(7552, c.stored);
     GameSession s;
     TransferRecordToGame(record, s);
-    EXPECT_EQ(s.AutoplayCutoff, c.loaded) << c.stored;
+    EXPECT_EQ(s.Options.AutoplayCutoff, c.loaded) << c.stored;
 
     // A save writes the raised value but leaves the session's own alone.
-    s.AutoplayCutoff = c.stored;
+    s.Options.AutoplayCutoff = c.stored;
     ProfileRecord saved{};
     TransferGameToRecord(s, saved);
     EXPECT_EQ(RecordReader(saved).F64(7552), c.loaded) << c.stored;
-    EXPECT_EQ(s.AutoplayCutoff, c.stored);
+    EXPECT_EQ(s.Options.AutoplayCutoff, c.stored);
   }
 }
 
 TEST(ProfileRecord, TextsStayInsideTheirFields) {
   GameSession s;
-  s.PlayerName = std::string(40, 'N');
-  s.GambleHistory = std::string(30, '2');
-  s.ProgramPath = std::string(300, 'p');
+  s.Profile.PlayerName = std::string(40, 'N');
+  s.Profile.GambleHistory = std::string(30, '2');
+  s.Profile.ProgramPath = std::string(300, 'p');
   ProfileRecord record{};
   TransferGameToRecord(s, record);
   const RecordReader r(record);
@@ -283,8 +283,8 @@ TEST(ProfileRecord, TextsStayInsideTheirFields) {
   w.U8(7501, 200);
   GameSession loaded;
   TransferRecordToGame(record, loaded);
-  EXPECT_EQ(loaded.PlayerName, std::string(20, 'N'));
-  EXPECT_EQ(loaded.BestFeatureWinNote.size(), 50u);
+  EXPECT_EQ(loaded.Profile.PlayerName, std::string(20, 'N'));
+  EXPECT_EQ(loaded.Best.BestFeatureWinNote.size(), 50u);
 }
 
 TEST(ProfileRecord, BlankRecordAndItsDigitFiller) {

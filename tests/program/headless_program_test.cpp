@@ -82,7 +82,7 @@ class HeadlessProgramTest : public ::testing::Test {
     const GameSession& s = program_->Session();
     return !program_->Bar().Pressing() && !program_->Cycle().GameInProgress() &&
            !program_->Cycle().CountingUp() && !program_->Cycle().ReelsMoving() &&
-           !s.AutoplayActive && !s.InFeature;
+           !s.Activity.AutoplayActive && !s.Activity.InFeature;
   }
 
   VirtualHost host_;
@@ -108,7 +108,8 @@ TEST_F(HeadlessProgramTest, APlayerStartsPlaysAnswersABoxAndClosesWithoutADispla
   // PLAY on the menu screen, then Space for one game.
   ClickAfter(1000, 396, 223);
   std::int32_t games_before = 0;
-  host_.PostAfter(1400, [this, &games_before] { games_before = program_->Session().GamesPlayed; });
+  host_.PostAfter(
+      1400, [this, &games_before] { games_before = program_->Session().Counters.GamesPlayed; });
   KeyAfter(1500, Key::Space);
   // Once that game is over, the Pause box; it is answered with Return, which must not start a
   // game, then the window is closed.
@@ -119,7 +120,7 @@ TEST_F(HeadlessProgramTest, APlayerStartsPlaysAnswersABoxAndClosesWithoutADispla
   host_.PostWhen([this] { return program_->Boxes().Current().has_value(); },
                  [this, &box_seen, &games_while_box_open] {
                    box_seen = true;
-                   games_while_box_open = program_->Session().GamesPlayed;
+                   games_while_box_open = program_->Session().Counters.GamesPlayed;
                    KeyAfter(300, Key::Return);
                    host_.PostInputAfter(2000, InputEvent{InputEvent::Kind::CloseRequested});
                  });
@@ -131,7 +132,7 @@ TEST_F(HeadlessProgramTest, APlayerStartsPlaysAnswersABoxAndClosesWithoutADispla
   EXPECT_FALSE(program_->MenuPage().Showing);
   EXPECT_TRUE(box_seen);
   EXPECT_EQ(games_while_box_open, games_before + 1);
-  EXPECT_EQ(program_->Session().GamesPlayed, games_before + 1);
+  EXPECT_EQ(program_->Session().Counters.GamesPlayed, games_before + 1);
   EXPECT_EQ(ledger.Games(), 1);
   // The ledger follows every credit from the first start's loan through the bet and the win.
   EXPECT_TRUE(ledger.Ok()) << ledger.Verdict();

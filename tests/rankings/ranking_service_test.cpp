@@ -21,11 +21,11 @@ class RankingServiceTest : public testing::Test {
   std::string Query(const std::string& account, double score, std::int32_t token = 1,
                     const std::string& game = "23") {
     GameSession session;
-    session.BestGameWin = score;
-    session.BestGameWinToken = token;
-    session.BestGameWinCheck = digest.Md5Hex(WinText(score) + secrets.Salt1);
+    session.Best.BestGameWin = score;
+    session.Best.BestGameWinToken = token;
+    session.Best.BestGameWinCheck = digest.Md5Hex(WinText(score) + secrets.Salt1);
     SubmissionFields fields =
-        BuildSubmissionFields(session, ChooseRecord(session),
+        BuildSubmissionFields(session, ChooseRecord(session.Best),
                               SubmissionIdentity{account, "123456", "box", 4321}, secrets, digest);
     fields[2].second = game;
     return SubmissionQuery(fields);

@@ -80,8 +80,8 @@ class RankingsEndToEnd : public testing::Test {
 
   // A new best base-game win, checked as the game checks it, sent, and the reply shown.
   std::string SendBest(double win) {
-    session.CurrentWin = win;
-    session.InFeature = false;
+    session.Meters.CurrentWin = win;
+    session.Activity.InFeature = false;
     CheckHighScores(session, *scores);
     dialogs.shown.clear();
     sender->Send();
@@ -140,7 +140,7 @@ TEST_F(RankingsEndToEnd, TheGameRanksItsBestWinsAndFollowsANewSeason) {
   EXPECT_EQ(SendBest(2700), std::string(kSeasonResetMessage));
   EXPECT_EQ(scores->Token, 2);
   EXPECT_EQ(scores->TokenText, "Season 7");
-  EXPECT_EQ(session.BestGameWin, 0);  // cleared by the new season
+  EXPECT_EQ(session.Best.BestGameWin, 0);  // cleared by the new season
   EXPECT_EQ(SendBest(300),
             "Congratulations! Your score of 300 is ranked number 1 in this "
             "season's rankings (1 player).");
@@ -155,7 +155,7 @@ TEST_F(RankingsEndToEnd, AServerThatIsGoneIsReportedAndTheScoreKept) {
   const std::string shown = SendBest(900);
   EXPECT_EQ(shown.rfind(std::string(kNotSentMessage), 0), 0u) << shown;
   EXPECT_EQ(answered, 0);
-  EXPECT_EQ(session.BestGameWin, 900);
+  EXPECT_EQ(session.Best.BestGameWin, 900);
 }
 
 }  // namespace

@@ -7,20 +7,20 @@ namespace {
 
 struct LedgerFixture : ::testing::Test {
   LedgerFixture() {
-    s.Credits = 1000;
-    s.BankBalance = 500;
-    s.LinesPlayed = 20;
-    s.BetPerLine = 2;
+    s.Meters.Credits = 1000;
+    s.Meters.BankBalance = 500;
+    s.Bet.LinesPlayed = 20;
+    s.Bet.BetPerLine = 2;
     ledger.Open();
   }
   // A paid game as the cycle plays it: collect the last win, take the bet, win `won`.
   void PlayGame(double won) {
     ledger.PaidGameStarting();
-    s.Credits += s.CurrentWin;
-    s.CurrentWin = 0;
-    s.Credits -= 40;
+    s.Meters.Credits += s.Meters.CurrentWin;
+    s.Meters.CurrentWin = 0;
+    s.Meters.Credits -= 40;
     ledger.BetTaken(40);
-    s.CurrentWin += won;
+    s.Meters.CurrentWin += won;
     ledger.PaidGameEnded();
   }
   GameSession s;
@@ -31,8 +31,8 @@ TEST_F(LedgerFixture, GamesLoansAndBankMovesKeepTheAccount) {
   PlayGame(0);
   PlayGame(120);
   // Between games the bank lends and takes back: transfers inside the money.
-  s.Credits += 200;
-  s.BankBalance -= 200;
+  s.Meters.Credits += 200;
+  s.Meters.BankBalance -= 200;
   PlayGame(10);
   ledger.Close();
   EXPECT_EQ(ledger.Verdict(), "ok");
@@ -44,17 +44,17 @@ TEST_F(LedgerFixture, GamesLoansAndBankMovesKeepTheAccount) {
 TEST_F(LedgerFixture, GamblesMoveTheWinInTheAccount) {
   PlayGame(100);
   // A card won between games, then one lost.
-  s.CurrentWin = 200;
+  s.Meters.CurrentWin = 200;
   ledger.WinGambled(GambleKind::Card, 100, 200);
   PlayGame(50);
-  s.CurrentWin = 0;
+  s.Meters.CurrentWin = 0;
   ledger.WinGambled(GambleKind::Card, 50, 0);
   // The automatic double-up at the end of a feature, inside the game.
   ledger.PaidGameStarting();
-  s.Credits -= 40;
+  s.Meters.Credits -= 40;
   ledger.BetTaken(40);
-  s.CurrentWin = 300;
-  s.CurrentWin = 1200;
+  s.Meters.CurrentWin = 300;
+  s.Meters.CurrentWin = 1200;
   ledger.WinGambled(GambleKind::Card, 300, 1200);
   ledger.PaidGameEnded();
   ledger.Close();
@@ -65,17 +65,17 @@ TEST_F(LedgerFixture, GamblesMoveTheWinInTheAccount) {
   // A gamble that says one thing while the meter holds another is caught.
   MoneyLedger other{s};
   other.Open();
-  s.CurrentWin = 10;
+  s.Meters.CurrentWin = 10;
   other.WinGambled(GambleKind::Card, 1200, 2400);
   EXPECT_NE(other.Verdict(), "ok");
 }
 
 TEST_F(LedgerFixture, NamesTheFirstBrokenRuleAndItsGame) {
   PlayGame(50);
-  s.Credits += 7;  // a credit from nowhere between games 1 and 2
+  s.Meters.Credits += 7;  // a credit from nowhere between games 1 and 2
   PlayGame(0);
   ledger.PaidGameStarting();
-  s.Credits -= 40;
+  s.Meters.Credits -= 40;
   ledger.BetTaken(40);
   ledger.BetTaken(40);
   ledger.PaidGameEnded();
@@ -85,7 +85,7 @@ TEST_F(LedgerFixture, NamesTheFirstBrokenRuleAndItsGame) {
 
 TEST_F(LedgerFixture, ABetOtherThanTheMetersOrTakenTwiceIsCaught) {
   ledger.PaidGameStarting();
-  s.Credits -= 30;
+  s.Meters.Credits -= 30;
   ledger.BetTaken(30);
   ledger.PaidGameEnded();
   EXPECT_EQ(ledger.Verdict(), "the bet taken, 30.00, is not the bet on the meters, 40.00 (game 1)");
@@ -93,31 +93,31 @@ TEST_F(LedgerFixture, ABetOtherThanTheMetersOrTakenTwiceIsCaught) {
 
 TEST_F(LedgerFixture, FreeGamesAwardedMustBePlayedOrRemain) {
   ledger.PaidGameStarting();
-  s.Credits -= 40;
+  s.Meters.Credits -= 40;
   ledger.BetTaken(40);
   ledger.FreeGamesAwarded(10);
   for (int i = 0; i < 7; ++i) ledger.FreeGamePlayed();
-  s.FreeGamesRemaining = 3;  // kept for the next start
+  s.Feature.FreeGamesRemaining = 3;  // kept for the next start
   ledger.PaidGameEnded();
   ledger.Close();
   EXPECT_EQ(ledger.Verdict(), "ok");
 
-  s.FreeGamesRemaining = 0;  // lost
+  s.Feature.FreeGamesRemaining = 0;  // lost
   ledger.Close();
   EXPECT_EQ(ledger.Verdict(), "10 free games were owed, 7 played and 0 remain (game 1)");
 }
 
 TEST_F(LedgerFixture, FreeGamesTheCloseSavesRemainThoughTheSessionDropsThem) {
   ledger.PaidGameStarting();
-  s.Credits -= 40;
+  s.Meters.Credits -= 40;
   ledger.BetTaken(40);
   ledger.FreeGamesAwarded(20);
   for (int i = 0; i < 12; ++i) ledger.FreeGamePlayed();
-  s.FreeGamesRemaining = 5;
-  s.SuspendedFreeGames = 3;  // held back by a flower bonus
+  s.Feature.FreeGamesRemaining = 5;
+  s.Feature.SuspendedFreeGames = 3;  // held back by a flower bonus
   ledger.PaidGameEnded();
   ledger.Closing();
-  s.FreeGamesRemaining = 0;  // saved, then cleared as the close does
+  s.Feature.FreeGamesRemaining = 0;  // saved, then cleared as the close does
   ledger.Close();
   EXPECT_EQ(ledger.Verdict(), "ok");
 }

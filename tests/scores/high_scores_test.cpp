@@ -46,15 +46,15 @@ class HighScoresTest : public testing::Test {
 
   void SetBestWins(double game, std::int32_t game_token, double feature,
                    std::int32_t feature_token) {
-    session.BestGameWin = game;
-    session.BestGameWinToken = game_token;
-    session.BestGameWinTokenText = "game season";
-    session.BestGameWinNote = "game note";
-    session.BestGameWinCheck = "game check";
-    session.BestFeatureWin = feature;
-    session.BestFeatureWinToken = feature_token;
-    session.BestFeatureWinTokenText = "feature season";
-    session.BestFeatureWinNote = "feature note";
+    session.Best.BestGameWin = game;
+    session.Best.BestGameWinToken = game_token;
+    session.Best.BestGameWinTokenText = "game season";
+    session.Best.BestGameWinNote = "game note";
+    session.Best.BestGameWinCheck = "game check";
+    session.Best.BestFeatureWin = feature;
+    session.Best.BestFeatureWinToken = feature_token;
+    session.Best.BestFeatureWinTokenText = "feature season";
+    session.Best.BestFeatureWinNote = "feature note";
   }
 
   std::vector<double> Wins() const {
@@ -81,7 +81,7 @@ TEST_F(HighScoresTest, FirstStartStoresTheDefaultSeasonAndClearsNothing) {
   const auto block = store.Read(kKey, kValue);
   ASSERT_TRUE(block);
   EXPECT_EQ(*block, EncodeSeasonBlock(ScoreSeason{}));
-  EXPECT_EQ(session.BestGameWin, 100);
+  EXPECT_EQ(session.Best.BestGameWin, 100);
   EXPECT_EQ(profile_saves, 0);
 }
 
@@ -91,12 +91,12 @@ TEST_F(HighScoresTest, AStoredSeasonClearsBestWinsOfOlderSeasons) {
   THighScores& hs = Make();
   EXPECT_EQ(hs.Token, 5);
   EXPECT_EQ(hs.TokenText, "Season 5");
-  EXPECT_EQ(session.BestGameWin, 900);
-  EXPECT_EQ(session.BestGameWinNote, "game note");
-  EXPECT_EQ(session.BestFeatureWin, 0);
-  EXPECT_EQ(session.BestFeatureWinToken, 0);
-  EXPECT_EQ(session.BestFeatureWinTokenText, "");
-  EXPECT_EQ(session.BestFeatureWinNote, "");
+  EXPECT_EQ(session.Best.BestGameWin, 900);
+  EXPECT_EQ(session.Best.BestGameWinNote, "game note");
+  EXPECT_EQ(session.Best.BestFeatureWin, 0);
+  EXPECT_EQ(session.Best.BestFeatureWinToken, 0);
+  EXPECT_EQ(session.Best.BestFeatureWinTokenText, "");
+  EXPECT_EQ(session.Best.BestFeatureWinNote, "");
   EXPECT_EQ(profile_saves, 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(HighScoresTest, AddScoreKeepsTheTenLargestBaseGameWins) {
   EXPECT_EQ(hs.Entries[5], (TopTenEntry{600, 1}));
   EXPECT_EQ(hs.Entries[6], (TopTenEntry{600, kToday}));
 
-  session.InFeature = true;
+  session.Activity.InFeature = true;
   hs.AddScore(5000);
   EXPECT_EQ(hs.Entries[1].Win, 1000);
 }
@@ -126,16 +126,16 @@ TEST_F(HighScoresTest, AddScoreKeepsTheTenLargestBaseGameWins) {
 TEST_F(HighScoresTest, TheStarMarksWinsEqualToTheLargerBestWin) {
   THighScores& hs = Make();
   for (double win : {300.0, 300.0, 200.0}) hs.AddScore(win);
-  session.BestGameWin = 200;
-  session.BestFeatureWin = 300;
+  session.Best.BestGameWin = 200;
+  session.Best.BestFeatureWin = 300;
   EXPECT_TRUE(hs.IsMarked(1));
   EXPECT_TRUE(hs.IsMarked(2));
   EXPECT_FALSE(hs.IsMarked(3));
   EXPECT_FALSE(hs.IsMarked(0));
   EXPECT_FALSE(hs.IsMarked(11));
 
-  session.BestGameWin = 0;
-  session.BestFeatureWin = 0;
+  session.Best.BestGameWin = 0;
+  session.Best.BestFeatureWin = 0;
   for (std::size_t n = 1; n <= kTopTenCount; ++n) EXPECT_FALSE(hs.IsMarked(n)) << n;
 }
 
@@ -151,15 +151,15 @@ TEST_F(HighScoresTest, ASeasonUpdateResetsOlderBestWinsNowAndAtTheNextStart) {
   EXPECT_EQ(dialogs.shown[0].kind, DialogKind::Information);
   EXPECT_EQ(hs.Token, 7);
   EXPECT_EQ(hs.TokenText, "Season 7");
-  EXPECT_EQ(session.BestGameWin, 900);
-  EXPECT_EQ(session.BestFeatureWin, 0);
+  EXPECT_EQ(session.Best.BestGameWin, 900);
+  EXPECT_EQ(session.Best.BestFeatureWin, 0);
   EXPECT_EQ(profile_saves, saves_before + 1);
 
   // Next start: the profile load has raised the cleared win to 100 with no season.
-  session.BestFeatureWin = 100;
+  session.Best.BestFeatureWin = 100;
   Make();
   EXPECT_EQ(scores->Token, 7);
-  EXPECT_EQ(session.BestFeatureWin, 0);
+  EXPECT_EQ(session.Best.BestFeatureWin, 0);
 }
 
 TEST_F(HighScoresTest, SeasonUpdatesTakeAtMost45CharactersOfText) {
@@ -182,7 +182,7 @@ TEST_F(HighScoresTest, SeasonUpdatesThatCannotBeReadChangeNothing) {
     EXPECT_EQ(hs.Token, 1) << reply;
   }
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_EQ(session.BestGameWin, 900);
+  EXPECT_EQ(session.Best.BestGameWin, 900);
   EXPECT_EQ(profile_saves, 0);
 }
 
@@ -222,7 +222,7 @@ TEST_F(HighScoresTest, AStoreThatCannotBeWrittenLeavesTheValuesInMemory) {
   EXPECT_EQ(hs.Entries[1].Win, 250);
   hs.ProcessReply("TOKENUPDATE 2*Two");
   EXPECT_EQ(hs.Token, 2);
-  EXPECT_EQ(session.BestGameWin, 0);
+  EXPECT_EQ(session.Best.BestGameWin, 0);
 
   store.SetUnusable(true);
   Make();
@@ -248,16 +248,16 @@ TEST(WinText, IsTheShortestDecimalUpTo15SignificantDigits) {
 class BestWinTest : public HighScoresTest {
  protected:
   BestWinTest() {
-    session.BestGameWin = 100;
-    session.BestFeatureWin = 100;
-    session.BetPerLine = 200;
+    session.Best.BestGameWin = 100;
+    session.Best.BestFeatureWin = 100;
+    session.Bet.BetPerLine = 200;
     StoreSeason(4, "Season 4");
     SetBestWins(100, 4, 100, 4);
     Make();
   }
   BestWinOutcome Win(double win, bool in_feature = false) {
-    session.CurrentWin = win;
-    session.InFeature = in_feature;
+    session.Meters.CurrentWin = win;
+    session.Activity.InFeature = in_feature;
     return CheckHighScores(session, *scores);
   }
 };
@@ -266,59 +266,59 @@ TEST_F(BestWinTest, ABaseGameBestKeepsBetCheckAndSeason) {
   const BestWinOutcome result = Win(1234.5);
   EXPECT_TRUE(result.NewBest);
   EXPECT_FALSE(result.CutoffChanged);
-  EXPECT_EQ(session.BestGameWin, 1234.5);
-  EXPECT_EQ(session.BestGameWinBet, 200);
-  EXPECT_EQ(session.BestGameWinCheck, "md5(1234.5" + ranking.Salt1 + ")");
-  EXPECT_EQ(session.BestGameWinToken, 4);
-  EXPECT_EQ(session.BestGameWinTokenText, "Season 4");
+  EXPECT_EQ(session.Best.BestGameWin, 1234.5);
+  EXPECT_EQ(session.Best.BestGameWinBet, 200);
+  EXPECT_EQ(session.Best.BestGameWinCheck, "md5(1234.5" + ranking.Salt1 + ")");
+  EXPECT_EQ(session.Best.BestGameWinToken, 4);
+  EXPECT_EQ(session.Best.BestGameWinTokenText, "Season 4");
   EXPECT_EQ(scores->Entries[1].Win, 1234.5);
-  EXPECT_EQ(session.BestFeatureWin, 100);
+  EXPECT_EQ(session.Best.BestFeatureWin, 100);
 
   EXPECT_FALSE(Win(1234.5).NewBest);  // not above the best: only the top ten takes it
   EXPECT_EQ(scores->Entries[2].Win, 1234.5);
 }
 
 TEST_F(BestWinTest, ABaseGameBestBelowTheFeatureBestShowsNoIndicator) {
-  session.BestFeatureWin = 5000;
+  session.Best.BestFeatureWin = 5000;
   const BestWinOutcome result = Win(3000);
-  EXPECT_EQ(session.BestGameWin, 3000);
+  EXPECT_EQ(session.Best.BestGameWin, 3000);
   EXPECT_FALSE(result.NewBest);
 }
 
 TEST_F(BestWinTest, AHugeBaseGameBestMovesTheAutoplayCutoffToTheFeatureBest) {
-  session.AutoCutoffOn = 1;
-  session.BestFeatureWin = 20000;
+  session.Options.AutoCutoffOn = 1;
+  session.Best.BestFeatureWin = 20000;
   EXPECT_FALSE(Win(500000).CutoffChanged);  // a new best, but not above 500,000
-  EXPECT_EQ(session.AutoplayCutoff, 999999999);
+  EXPECT_EQ(session.Options.AutoplayCutoff, 999999999);
 
   const BestWinOutcome result = Win(600000);
   EXPECT_TRUE(result.CutoffChanged);
-  EXPECT_EQ(session.AutoplayCutoff, 20000);
+  EXPECT_EQ(session.Options.AutoplayCutoff, 20000);
 
-  session.AutoplayCutoff = 50000;  // at most 50,000: left alone
+  session.Options.AutoplayCutoff = 50000;  // at most 50,000: left alone
   EXPECT_FALSE(Win(700000).CutoffChanged);
-  session.AutoCutoffOn = 0;
-  session.AutoplayCutoff = 999999999;
+  session.Options.AutoCutoffOn = 0;
+  session.Options.AutoplayCutoff = 999999999;
   EXPECT_FALSE(Win(800000).CutoffChanged);
 }
 
 TEST_F(BestWinTest, AFeatureBestMustBeatBothBestsAndNeverEntersTheTopTen) {
-  session.BestGameWin = 5000;
+  session.Best.BestGameWin = 5000;
   EXPECT_FALSE(Win(4000, true).NewBest);
-  EXPECT_EQ(session.BestFeatureWin, 100);
+  EXPECT_EQ(session.Best.BestFeatureWin, 100);
 
-  session.AutoCutoffOn = 1;
+  session.Options.AutoCutoffOn = 1;
   const BestWinOutcome result = Win(8000, true);
   EXPECT_TRUE(result.NewBest);
   EXPECT_TRUE(result.CutoffChanged);
-  EXPECT_EQ(session.BestFeatureWin, 8000);
-  EXPECT_EQ(session.BestFeatureWinBet, 200);
-  EXPECT_EQ(session.BestFeatureWinCheck, "md5(8000" + ranking.Salt1 + ")");
-  EXPECT_EQ(session.BestFeatureWinToken, 4);
-  EXPECT_EQ(session.BestFeatureWinTokenText, "Season 4");
-  EXPECT_EQ(session.AutoplayCutoff, 8000);
+  EXPECT_EQ(session.Best.BestFeatureWin, 8000);
+  EXPECT_EQ(session.Best.BestFeatureWinBet, 200);
+  EXPECT_EQ(session.Best.BestFeatureWinCheck, "md5(8000" + ranking.Salt1 + ")");
+  EXPECT_EQ(session.Best.BestFeatureWinToken, 4);
+  EXPECT_EQ(session.Best.BestFeatureWinTokenText, "Season 4");
+  EXPECT_EQ(session.Options.AutoplayCutoff, 8000);
   EXPECT_EQ(scores->Entries[1].Win, 0);
-  EXPECT_EQ(session.BestGameWin, 5000);
+  EXPECT_EQ(session.Best.BestGameWin, 5000);
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ class ScoreSenderTest : public testing::Test {
         session, HighScoresServices{store, files, dialogs, digest, [] { return 45000.0; }, [] {}},
         DefaultRankingConfig());
     account.SetAccountCode("player.one");
-    session.BestGameWin = 500;
-    session.BestGameWinToken = 1;
-    session.BestFeatureWinToken = 1;
+    session.Best.BestGameWin = 500;
+    session.Best.BestGameWinToken = 1;
+    session.Best.BestFeatureWinToken = 1;
     ScoreSenderHooks hooks;
     hooks.EnableSendControls = [this](bool on) { controls.push_back(on); };
     hooks.SendingStarted = [this] { events.push_back("started"); };
@@ -91,8 +91,8 @@ class ScoreSenderTest : public testing::Test {
 
 TEST_F(ScoreSenderTest, DuringAGameOnlyTheWaitMessageShows) {
   for (const bool spin : {true, false}) {
-    session.SpinInProgress = spin;
-    session.InFeature = !spin;
+    session.Activity.SpinInProgress = spin;
+    session.Activity.InFeature = !spin;
     sender->Send();
   }
   EXPECT_EQ(Texts(), std::vector<std::string>(2, std::string(kWaitForGameMessage)));
@@ -102,7 +102,7 @@ TEST_F(ScoreSenderTest, DuringAGameOnlyTheWaitMessageShows) {
 }
 
 TEST_F(ScoreSenderTest, NoScoreAboveZeroIsNotSent) {
-  session.BestGameWin = 0.4;
+  session.Best.BestGameWin = 0.4;
   sender->Send();
   EXPECT_EQ(Texts(), std::vector<std::string>{std::string(kNoScoreMessage)});
   EXPECT_EQ(controls, (std::vector<bool>{false, true}));
@@ -110,7 +110,7 @@ TEST_F(ScoreSenderTest, NoScoreAboveZeroIsNotSent) {
 }
 
 TEST_F(ScoreSenderTest, ARequestDisablesTheControlsUntilItsReplyIsShown) {
-  session.GreetingsOn = true;
+  session.Options.GreetingsOn = true;
   sender->Send();
   ASSERT_EQ(http.requests.size(), 1u);
   EXPECT_NE(http.requests[0].Url.find("?GRC=player.one&&S=500&&GT=23"), std::string::npos);
@@ -150,7 +150,7 @@ TEST_F(ScoreSenderTest, TheVoiceAnswersOnlyWithGreetingsOn) {
   for (const Case& c : cases) {
     sounds.clear();
     dialogs.shown.clear();
-    session.GreetingsOn = c.greetings;
+    session.Options.GreetingsOn = c.greetings;
     thyname_exists = c.thyname;
     sender->Send();
     http.Answer(Ok(c.body));
@@ -177,8 +177,8 @@ TEST_F(ScoreSenderTest, RepliesAreHandledByKind) {
       {HttpReply{false, 0, {}, "Timeout was reached"}, std::string(kNotSentMessage), false, 7},
   };
   for (const Case& c : cases) {
-    session.BestGameWin = 500;
-    session.BestGameWinToken = scores->Token;
+    session.Best.BestGameWin = 500;
+    session.Best.BestGameWinToken = scores->Token;
     events.clear();
     dialogs.shown.clear();
     sender->Send();

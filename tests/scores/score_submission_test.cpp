@@ -27,7 +27,7 @@ std::map<std::string, std::string> FieldMap(const SubmissionFields& fields) {
 class SubmissionFieldsTest : public testing::Test {
  protected:
   SubmissionFields Fields() {
-    return BuildSubmissionFields(session, ChooseRecord(session), identity, config, digest);
+    return BuildSubmissionFields(session, ChooseRecord(session.Best), identity, config, digest);
   }
   GameSession session;
   SubmissionIdentity identity{"player.one", "123456", "box", 4321};
@@ -36,13 +36,13 @@ class SubmissionFieldsTest : public testing::Test {
 };
 
 TEST_F(SubmissionFieldsTest, ANewProfileSendsItsBaseGameHundredWithAGoodRecordCheck) {
-  session.BestGameWin = session.BestFeatureWin = 100;  // a tie goes to the base game
-  session.BestGameWinCheck = "md5(100s1)";
-  session.BestGameWinBet = 5;
-  session.BestGameWinToken = 3;
-  session.BestFeatureWinToken = 9;
-  session.GamesPlayed = 77;
-  session.ReelCount = 5;
+  session.Best.BestGameWin = session.Best.BestFeatureWin = 100;  // a tie goes to the base game
+  session.Best.BestGameWinCheck = "md5(100s1)";
+  session.Best.BestGameWinBet = 5;
+  session.Best.BestGameWinToken = 3;
+  session.Best.BestFeatureWinToken = 9;
+  session.Counters.GamesPlayed = 77;
+  session.Machine.ReelCount = 5;
   const SubmissionFields fields = Fields();
   std::vector<std::string> names;
   for (const auto& field : fields) names.push_back(field.first);
@@ -62,9 +62,9 @@ TEST_F(SubmissionFieldsTest, ANewProfileSendsItsBaseGameHundredWithAGoodRecordCh
 }
 
 TEST_F(SubmissionFieldsTest, AHalfCreditIsRoundedUpAndNoLongerMatchesItsCheck) {
-  session.BestFeatureWin = 1234.5;
-  session.BestFeatureWinCheck = "md5(1234.5s1)";
-  session.BestFeatureWinBet = 1200;
+  session.Best.BestFeatureWin = 1234.5;
+  session.Best.BestFeatureWinCheck = "md5(1234.5s1)";
+  session.Best.BestFeatureWinBet = 1200;
   const auto f = FieldMap(Fields());
   EXPECT_EQ(f.at("S"), "1235");
   EXPECT_EQ(f.at("C5"), "CSI");
@@ -82,8 +82,8 @@ TEST(ChooseRecord, RoundsAndJudgesTheScore) {
         Case{2.5, "3", true}, Case{1e20, "100000000000000000000", true},
         Case{std::numeric_limits<double>::quiet_NaN(), "0", false}}) {
     GameSession session;
-    session.BestGameWin = session.BestFeatureWin = c.win;
-    const ChosenRecord record = ChooseRecord(session);
+    session.Best.BestGameWin = session.Best.BestFeatureWin = c.win;
+    const ChosenRecord record = ChooseRecord(session.Best);
     EXPECT_EQ(record.ScoreText, c.text) << c.win;
     EXPECT_EQ(HasPositiveScore(record), c.positive) << c.win;
   }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/session.h"
+
 namespace zolbrant {
 namespace {
 
@@ -31,11 +33,11 @@ TEST(Bank, BorrowMovesCreditsFromTheBankAndRefusesWhatItCannotRead) {
   };
   for (const MoveCase& c : cases) {
     GameSession session;
-    session.Credits = 5000;
-    session.BankBalance = 1000;
-    const BankOutcome outcome = BorrowCredits(session, c.Typed);
-    EXPECT_EQ(session.Credits, c.CreditsAfter) << c.Typed;
-    EXPECT_EQ(session.BankBalance, c.BankAfter) << c.Typed;
+    session.Meters.Credits = 5000;
+    session.Meters.BankBalance = 1000;
+    const BankOutcome outcome = BorrowCredits(session.Meters, c.Typed);
+    EXPECT_EQ(session.Meters.Credits, c.CreditsAfter) << c.Typed;
+    EXPECT_EQ(session.Meters.BankBalance, c.BankAfter) << c.Typed;
     EXPECT_EQ(outcome.Message, c.Message) << c.Typed;
     EXPECT_EQ(outcome.Moved, outcome.Message.empty()) << c.Typed;
     EXPECT_EQ(outcome.PlayCash, outcome.Moved) << c.Typed;
@@ -53,11 +55,11 @@ TEST(Bank, BankingMovesCreditsToTheBankButNeverMoreThanTheMeterHolds) {
   };
   for (const MoveCase& c : cases) {
     GameSession session;
-    session.Credits = 5000;
-    session.BankBalance = 1000;
-    const BankOutcome outcome = BankCredits(session, c.Typed);
-    EXPECT_EQ(session.Credits, c.CreditsAfter) << c.Typed;
-    EXPECT_EQ(session.BankBalance, c.BankAfter) << c.Typed;
+    session.Meters.Credits = 5000;
+    session.Meters.BankBalance = 1000;
+    const BankOutcome outcome = BankCredits(session.Meters, c.Typed);
+    EXPECT_EQ(session.Meters.Credits, c.CreditsAfter) << c.Typed;
+    EXPECT_EQ(session.Meters.BankBalance, c.BankAfter) << c.Typed;
     EXPECT_EQ(outcome.Message, c.Message) << c.Typed;
     EXPECT_FALSE(outcome.PlayCash);
   }
@@ -65,10 +67,10 @@ TEST(Bank, BankingMovesCreditsToTheBankButNeverMoreThanTheMeterHolds) {
 
 TEST(Bank, TheBankBoxSuggestsAllButTenThousandAndNeverANegativeAmount) {
   GameSession session;
-  session.Credits = 25000.7;
-  EXPECT_EQ(BankPrefill(session), "15000");
-  session.Credits = 5000;
-  EXPECT_EQ(BankPrefill(session), "0");
+  session.Meters.Credits = 25000.7;
+  EXPECT_EQ(BankPrefill(session.Meters), "15000");
+  session.Meters.Credits = 5000;
+  EXPECT_EQ(BankPrefill(session.Meters), "0");
 }
 
 TEST(Bank, ABannedWordAnywhereInTheNameIsFinedAndTheNameKept) {
@@ -82,19 +84,20 @@ TEST(Bank, ABannedWordAnywhereInTheNameIsFinedAndTheNameKept) {
   };
   for (const NameCase& c : cases) {
     GameSession session;
-    session.Credits = 500;
-    session.PlayerName = "Old";
+    session.Meters.Credits = 500;
+    session.Profile.PlayerName = "Old";
     std::string long_name = "Old long";
-    const NameOutcome outcome = ChangePlayerName(session, long_name, c.Typed);
+    const NameOutcome outcome =
+        ChangePlayerName(session.Meters, session.Profile, long_name, c.Typed);
     EXPECT_EQ(outcome.Fined, c.Fined) << c.Typed;
     EXPECT_EQ(outcome.Changed, !c.Fined) << c.Typed;
     if (c.Fined) {
-      EXPECT_EQ(session.Credits, 500 - kObscenityFine) << c.Typed;
-      EXPECT_EQ(session.PlayerName, "Old");
+      EXPECT_EQ(session.Meters.Credits, 500 - kObscenityFine) << c.Typed;
+      EXPECT_EQ(session.Profile.PlayerName, "Old");
       EXPECT_EQ(long_name, "Old long");
     } else {
-      EXPECT_EQ(session.Credits, 500);
-      EXPECT_EQ(session.PlayerName, c.Typed);
+      EXPECT_EQ(session.Meters.Credits, 500);
+      EXPECT_EQ(session.Profile.PlayerName, c.Typed);
       EXPECT_EQ(long_name, c.Typed);
     }
   }
@@ -105,22 +108,24 @@ TEST(Bank, ALongNameIsCutTo20And30BytesWithoutSplittingACharacter) {
   std::string long_name;
   // 19 letters, then a two-byte letter that would straddle the 20-byte cut.
   const std::string typed = std::string(19, 'a') + "\xC3\xA9" + std::string(20, 'b');
-  ChangePlayerName(session, long_name, typed);
-  EXPECT_EQ(session.PlayerName, std::string(19, 'a'));
+  ChangePlayerName(session.Meters, session.Profile, long_name, typed);
+  EXPECT_EQ(session.Profile.PlayerName, std::string(19, 'a'));
   EXPECT_EQ(long_name, typed.substr(0, 30));
 }
 
 TEST(Bank, TheAutoplayShutoffIsTypedInCreditsOrInMoney) {
   GameSession session;
-  session.Denomination = Currency::FromRaw(200);  // 0.02
-  session.AutoplayCutoff = 7;
-  EXPECT_EQ(ChangeAutoplayCutoff(session, "50000", false), std::nullopt);
-  EXPECT_EQ(session.AutoplayCutoff, 50000);
-  EXPECT_EQ(ChangeAutoplayCutoff(session, "100", true), std::nullopt);
-  EXPECT_DOUBLE_EQ(session.AutoplayCutoff, 5000);
-  EXPECT_EQ(ChangeAutoplayCutoff(session, "lots", false), kNotANumberCutoffMessage);
-  EXPECT_EQ(ChangeAutoplayCutoff(session, "-1", false), kNegativeAmountMessage);
-  EXPECT_DOUBLE_EQ(session.AutoplayCutoff, 5000);
+  session.Machine.Denomination = Currency::FromRaw(200);  // 0.02
+  session.Options.AutoplayCutoff = 7;
+  EXPECT_EQ(ChangeAutoplayCutoff(session.Options, session.Machine, "50000", false), std::nullopt);
+  EXPECT_EQ(session.Options.AutoplayCutoff, 50000);
+  EXPECT_EQ(ChangeAutoplayCutoff(session.Options, session.Machine, "100", true), std::nullopt);
+  EXPECT_DOUBLE_EQ(session.Options.AutoplayCutoff, 5000);
+  EXPECT_EQ(ChangeAutoplayCutoff(session.Options, session.Machine, "lots", false),
+            kNotANumberCutoffMessage);
+  EXPECT_EQ(ChangeAutoplayCutoff(session.Options, session.Machine, "-1", false),
+            kNegativeAmountMessage);
+  EXPECT_DOUBLE_EQ(session.Options.AutoplayCutoff, 5000);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(TGameWH, AddSpinKeepsTheLast2000PaidGamesNewestFirst) {
   EXPECT_EQ(history.History().SpinReturn[2000], 2);  // game 1 has dropped out
   EXPECT_EQ(history.History().FeatureMarks[2000], 1.0);
 
-  session.InFeature = true;
+  session.Activity.InFeature = true;
   history.AddSpin(5);
   EXPECT_EQ(history.History().SpinReturn[1], 2001);
 }

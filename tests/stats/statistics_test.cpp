@@ -8,22 +8,22 @@ namespace {
 // A session a hundred paid games in: 9 features, 2,000 credits bet this session.
 GameSession KnownSession() {
   GameSession s;
-  s.GameName = "Zolbrant";
-  s.GameType = kZolbrantGameType;
-  s.GamesPlayed = 100;
-  s.GamesAtLastFeature = 93;
-  s.FeaturesAwarded = 9;
-  s.DoubleUpsWon = 1234;
-  s.DoubleUpsLost = 7;
-  s.HistoryTurnover = 200000;
-  s.HistoryWinLoss = -5000;
-  s.SessionTurnover = 2000;
-  s.SessionWinLoss = 150;
-  s.Credits = 12345;
-  s.BankBalance = -500000;
-  s.BestGameWin = 1234567;
-  s.AutoplayCutoff = 999999999;
-  s.Denomination = Currency::FromRaw(200);
+  s.Machine.GameName = "Zolbrant";
+  s.Machine.GameType = kZolbrantGameType;
+  s.Counters.GamesPlayed = 100;
+  s.Counters.GamesAtLastFeature = 93;
+  s.Counters.FeaturesAwarded = 9;
+  s.Profile.DoubleUpsWon = 1234;
+  s.Profile.DoubleUpsLost = 7;
+  s.Counters.HistoryTurnover = 200000;
+  s.Counters.HistoryWinLoss = -5000;
+  s.Counters.SessionTurnover = 2000;
+  s.Counters.SessionWinLoss = 150;
+  s.Meters.Credits = 12345;
+  s.Meters.BankBalance = -500000;
+  s.Best.BestGameWin = 1234567;
+  s.Options.AutoplayCutoff = 999999999;
+  s.Machine.Denomination = Currency::FromRaw(200);
   return s;
 }
 
@@ -76,10 +76,10 @@ TEST(ShowStatistics, MoneyModeShowsEachAmountTimesTheDenomination) {
 
 TEST(ShowStatistics, ADivisionByZeroLeavesItsLabelAsItWas) {
   GameSession fresh = KnownSession();
-  fresh.SessionTurnover = 0;
-  fresh.SessionWinLoss = 0;
-  fresh.HistoryTurnover = 0;
-  fresh.FeaturesAwarded = 0;
+  fresh.Counters.SessionTurnover = 0;
+  fresh.Counters.SessionWinLoss = 0;
+  fresh.Counters.HistoryTurnover = 0;
+  fresh.Counters.FeaturesAwarded = 0;
   StatisticsTexts texts;
   texts.SessionReturn = "before";
   texts.HistoricalReturn = "before";
@@ -94,8 +94,8 @@ TEST(ShowStatistics, ADivisionByZeroLeavesItsLabelAsItWas) {
 TEST(ShowStatistics, OnlyLevelGamesShowTheLevel) {
   for (const std::int32_t type : {17, 176000}) {
     GameSession s = KnownSession();
-    s.GameType = type;
-    s.FeatureLevel = 3;
+    s.Machine.GameType = type;
+    s.Profile.FeatureLevel = 3;
     StatisticsTexts texts;
     ShowStatistics(s, {}, texts);
     EXPECT_TRUE(texts.LevelVisible) << type;

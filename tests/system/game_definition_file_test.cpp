@@ -40,10 +40,10 @@ TEST_F(GameDefinitionFile, StartUpReadFillsTheSessionFromAWholeRecord) {
   GameSession session;
   session.GameFolder = folder_;
   ASSERT_TRUE(Read_GameDef(files_, session));
-  EXPECT_EQ(session.GameName, "Zolbrant");
-  EXPECT_EQ(session.GameType, 23);
-  EXPECT_EQ(session.FeatureType, 4);
-  EXPECT_EQ(session.Denomination.raw, 500);
+  EXPECT_EQ(session.Machine.GameName, "Zolbrant");
+  EXPECT_EQ(session.Machine.GameType, 23);
+  EXPECT_EQ(session.Machine.FeatureType, 4);
+  EXPECT_EQ(session.Machine.Denomination.raw, 500);
   EXPECT_EQ(session.ProfileValueName, "{A4412086-E56D-22F6-4E9B-AC9AB6DA9842C2462390EF}");
 }
 
@@ -60,9 +60,9 @@ TEST_F(GameDefinitionFile, StartUpReadFailsOnAMissingShortOrUnreadableFileAndLea
   fs::create_directory(Path());
   EXPECT_FALSE(Read_GameDef(files_, session));
 
-  EXPECT_EQ(session.GameType, 1);
-  EXPECT_EQ(session.FeatureType, -1);
-  EXPECT_EQ(session.Denomination.raw, 200);
+  EXPECT_EQ(session.Machine.GameType, 1);
+  EXPECT_EQ(session.Machine.FeatureType, -1);
+  EXPECT_EQ(session.Machine.Denomination.raw, 200);
   EXPECT_EQ(session.ProfileValueName, "");
 }
 
@@ -93,7 +93,8 @@ TEST_F(GameDefinitionFile, StartUpRejectsValuesNoDefinitionHasAndTellsAMissingFo
     GameSession session;
     session.GameFolder = folder_;
     EXPECT_EQ(LoadGameDef(files_, session), c.expected);
-    EXPECT_EQ(session.Denomination.raw, c.expected == GameDefLoad::Loaded ? c.denomination : 200);
+    EXPECT_EQ(session.Machine.Denomination.raw,
+              c.expected == GameDefLoad::Loaded ? c.denomination : 200);
   }
 
   GameSession session;
@@ -157,9 +158,9 @@ TEST_F(GameDefinitionFile, ShippedFileMatchesTheWriter) {
   GameSession session;
   session.GameFolder = std::string(ZOLBRANT_SOURCE_DIR) + "/game";
   ASSERT_TRUE(Read_GameDef(files_, session));
-  EXPECT_EQ(session.GameName, "Zolbrant");
-  EXPECT_EQ(session.GameType, 23);
-  EXPECT_EQ(session.Denomination.raw, 100);
+  EXPECT_EQ(session.Machine.GameName, "Zolbrant");
+  EXPECT_EQ(session.Machine.GameType, 23);
+  EXPECT_EQ(session.Machine.Denomination.raw, 100);
 }
 
 }  // namespace

@@ -121,11 +121,11 @@ TEST(KillTest, FreeGamesAFlowerBonusHoldsBackAreReportedAsLeft) {
     PlayerProfile profile(s, sqlite, files);
     ApplyNewProfileDefaults(s);
     ASSERT_TRUE(profile.LoadPlayerProfile());
-    s.CurrentWin += 1000;
-    win = s.CurrentWin;
-    s.FreeGamesRemaining = 0;
-    s.SuspendedFreeGames = 3;
-    s.WinMultiplier = 2;
+    s.Meters.CurrentWin += 1000;
+    win = s.Meters.CurrentWin;
+    s.Feature.FreeGamesRemaining = 0;
+    s.Feature.SuspendedFreeGames = 3;
+    s.Bet.WinMultiplier = 2;
     profile.Save();
   }
   Player player(dir.folder, dir.store);
@@ -168,29 +168,31 @@ TEST(KillTest, EveryCompletedGameAndItsWinSurviveAKillAtAnyMoment) {
     // The books: every bet and collected win moved the credits and the win/loss alike, and
     // loans moved the credits and the bank; each paid game bet 200 (the first start counts one
     // game without a bet).
-    EXPECT_EQ(s.Credits + s.BankBalance - s.HistoryWinLoss, 0);
-    EXPECT_EQ(s.HistoryTurnover, (s.GamesPlayed - 1) * 200.0);
+    EXPECT_EQ(s.Meters.Credits + s.Meters.BankBalance - s.Counters.HistoryWinLoss, 0);
+    EXPECT_EQ(s.Counters.HistoryTurnover, (s.Counters.GamesPlayed - 1) * 200.0);
     // A kill inside a flower bonus leaves the feature's games held back beside the flower games;
     // the next start plays both.
-    const std::int32_t free_games_left = s.FreeGamesRemaining + s.SuspendedFreeGames;
+    const std::int32_t free_games_left =
+        s.Feature.FreeGamesRemaining + s.Feature.SuspendedFreeGames;
     in_features += free_games_left > 0 ? 1 : 0;
 
     // Nothing completed is lost: the start finds the last completed game as it was reported,
     // or the game in flight saved after it (a paid game, or kept free games being played). A
     // game in flight may have borrowed from the bank before its bet, which moves money between
     // the two meters only.
-    const double money = s.Credits + s.BankBalance;
+    const double money = s.Meters.Credits + s.Meters.BankBalance;
     const double reported_money = last.Credits + last.Bank;
-    const bool as_reported = s.GamesPlayed == last.Games && money == reported_money &&
-                             s.CurrentWin == last.Win && free_games_left == last.FreeGames;
-    const bool next_game = s.GamesPlayed == last.Games + 1;
+    const bool as_reported = s.Counters.GamesPlayed == last.Games && money == reported_money &&
+                             s.Meters.CurrentWin == last.Win && free_games_left == last.FreeGames;
+    const bool next_game = s.Counters.GamesPlayed == last.Games + 1;
     // Kept free games being played add to the win; scatters in them may add free games.
-    const bool kept_free_games_going = s.GamesPlayed == last.Games && money == reported_money &&
-                                       last.FreeGames > 0 && s.CurrentWin >= last.Win;
+    const bool kept_free_games_going = s.Counters.GamesPlayed == last.Games &&
+                                       money == reported_money && last.FreeGames > 0 &&
+                                       s.Meters.CurrentWin >= last.Win;
     EXPECT_TRUE(as_reported || next_game || kept_free_games_going)
         << "reported " << last.Games << " games, " << reported_money << " money, win " << last.Win
-        << ", " << last.FreeGames << " free games; found " << s.GamesPlayed << ", " << money << ", "
-        << s.CurrentWin << ", " << free_games_left;
+        << ", " << last.FreeGames << " free games; found " << s.Counters.GamesPlayed << ", "
+        << money << ", " << s.Meters.CurrentWin << ", " << free_games_left;
     if (HasFailure()) break;
   }
   std::printf("kills that stopped a feature: %d of %d\n", in_features, Rounds());

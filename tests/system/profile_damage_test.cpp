@@ -64,9 +64,9 @@ class ProfileDamageTest : public ::testing::Test {
   // A played profile: credits, games and the bets they took, saved to both copies.
   void Play() {
     Start();
-    session_->Credits = kCredits;
-    session_->GamesPlayed = kGames;
-    session_->HistoryTurnover = kGames * 20;
+    session_->Meters.Credits = kCredits;
+    session_->Counters.GamesPlayed = kGames;
+    session_->Counters.HistoryTurnover = kGames * 20;
     profile_->Save();
     profile_->TakeNotices();
   }
@@ -172,8 +172,8 @@ TEST_F(ProfileDamageTest, DamagedStoreOrCopyNeverCostsTheCredits) {
     c.damage(*this);
 
     Start();
-    EXPECT_EQ(session_->Credits, kCredits);
-    EXPECT_EQ(session_->GamesPlayed, kGames);
+    EXPECT_EQ(session_->Meters.Credits, kCredits);
+    EXPECT_EQ(session_->Counters.GamesPlayed, kGames);
     const auto notices = profile_->TakeNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find(c.told), std::string::npos) << notices[0];
@@ -181,8 +181,8 @@ TEST_F(ProfileDamageTest, DamagedStoreOrCopyNeverCostsTheCredits) {
 
     // Both copies are whole again and agree.
     Start();
-    EXPECT_EQ(session_->Credits, kCredits);
-    EXPECT_EQ(session_->GamesPlayed, kGames);
+    EXPECT_EQ(session_->Meters.Credits, kCredits);
+    EXPECT_EQ(session_->Counters.GamesPlayed, kGames);
     EXPECT_TRUE(profile_->TakeNotices().empty());
     EXPECT_EQ(RecordReader(StoreCopy()).F64(2128), kCredits);
   }
@@ -192,13 +192,13 @@ TEST_F(ProfileDamageTest, StoreThatCannotBeMadeLeavesTheFileTrusted) {
   Play();
   std::ofstream(root_ / "blocker") << "x";
   Start((root_ / "blocker" / "store.sqlite3").string());
-  EXPECT_EQ(session_->Credits, kCredits);
-  EXPECT_EQ(session_->GamesPlayed, kGames);
+  EXPECT_EQ(session_->Meters.Credits, kCredits);
+  EXPECT_EQ(session_->Counters.GamesPlayed, kGames);
   const auto notices = profile_->TakeNotices();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find("cannot be opened"), std::string::npos);
   // Saves go on into the file.
-  session_->Credits = 5;
+  session_->Meters.Credits = 5;
   profile_->Save();
   EXPECT_TRUE(profile_->SavingWorks());
   EXPECT_EQ(RecordReader(files_.ReadWholeFile(file_).value_or(Bytes{})).F64(2128), 5);
@@ -213,9 +213,9 @@ TEST_F(ProfileDamageTest, NewestCopyIsTakenWholeNeverMixed) {
     Play();
     const Bytes old_file = files_.ReadWholeFile(file_).value_or(Bytes{});
     const Bytes old_copy = StoreCopy();
-    session_->Credits = kCredits - 20;  // one more game, lost
-    session_->GamesPlayed = kGames + 1;
-    session_->HistoryTurnover += 20;
+    session_->Meters.Credits = kCredits - 20;  // one more game, lost
+    session_->Counters.GamesPlayed = kGames + 1;
+    session_->Counters.HistoryTurnover += 20;
     profile_->Save();
     if (file_is_newer) {
       SetStoreCopy(old_copy);
@@ -223,36 +223,36 @@ TEST_F(ProfileDamageTest, NewestCopyIsTakenWholeNeverMixed) {
       ASSERT_TRUE(files_.WriteFileAtomic(file_, old_file));
     }
     Start();
-    EXPECT_EQ(session_->Credits, kCredits - 20);
-    EXPECT_EQ(session_->GamesPlayed, kGames + 1);
-    EXPECT_EQ(session_->HistoryTurnover, (kGames + 1) * 20);
+    EXPECT_EQ(session_->Meters.Credits, kCredits - 20);
+    EXPECT_EQ(session_->Counters.GamesPlayed, kGames + 1);
+    EXPECT_EQ(session_->Counters.HistoryTurnover, (kGames + 1) * 20);
   }
 }
 
 TEST_F(ProfileDamageTest, WinOnTheMeterAndFreeGamesComeBackWithTheirOwnSave) {
   Play();
-  session_->CurrentWin = 7312;
-  session_->FreeGamesRemaining = 6;
-  session_->WinMultiplier = 3;
+  session_->Meters.CurrentWin = 7312;
+  session_->Feature.FreeGamesRemaining = 6;
+  session_->Bet.WinMultiplier = 3;
   profile_->Save();
   Start();
-  EXPECT_EQ(session_->Credits, kCredits);
-  EXPECT_EQ(session_->CurrentWin, 7312);
-  EXPECT_EQ(session_->DisplayedWin, 7312);
-  EXPECT_EQ(session_->FreeGamesRemaining, 6);
-  EXPECT_EQ(session_->WinMultiplier, 3);
+  EXPECT_EQ(session_->Meters.Credits, kCredits);
+  EXPECT_EQ(session_->Meters.CurrentWin, 7312);
+  EXPECT_EQ(session_->Meters.DisplayedWin, 7312);
+  EXPECT_EQ(session_->Feature.FreeGamesRemaining, 6);
+  EXPECT_EQ(session_->Bet.WinMultiplier, 3);
 
   // The win was collected in a save the store missed: the stale play is not paid again.
-  session_->Credits += session_->CurrentWin;
-  session_->CurrentWin = 0;
-  session_->FreeGamesRemaining = 0;
+  session_->Meters.Credits += session_->Meters.CurrentWin;
+  session_->Meters.CurrentWin = 0;
+  session_->Feature.FreeGamesRemaining = 0;
   const Bytes old_copy = StoreCopy();
   profile_->Save();
   SetStoreCopy(old_copy);
   Start();
-  EXPECT_EQ(session_->Credits, kCredits + 7312);
-  EXPECT_EQ(session_->CurrentWin, 0);
-  EXPECT_EQ(session_->FreeGamesRemaining, 0);
+  EXPECT_EQ(session_->Meters.Credits, kCredits + 7312);
+  EXPECT_EQ(session_->Meters.CurrentWin, 0);
+  EXPECT_EQ(session_->Feature.FreeGamesRemaining, 0);
 }
 
 // A store that can be read but not written used to win every start with its old copy.
@@ -265,8 +265,8 @@ TEST_F(ProfileDamageTest, ReadOnlyStoreNoLongerRollsTheCreditsBack) {
   ::chmod(store_path_.c_str(), 0444);
   EXPECT_TRUE(AsUnprivilegedUser([&] {
     Start();
-    if (session_->Credits != kCredits) return false;
-    session_->Credits += 100;
+    if (session_->Meters.Credits != kCredits) return false;
+    session_->Meters.Credits += 100;
     profile_->Save();
     const auto notices = profile_->TakeNotices();
     if (!profile_->SavingWorks() || notices.size() != 1 ||
@@ -274,7 +274,7 @@ TEST_F(ProfileDamageTest, ReadOnlyStoreNoLongerRollsTheCreditsBack) {
       return false;
     }
     Start();
-    return session_->Credits == kCredits + 100;
+    return session_->Meters.Credits == kCredits + 100;
   }));
 }
 
@@ -291,7 +291,7 @@ TEST_F(ProfileDamageTest, FailedSaveIsToldOnceAndStopsTheBetsUntilSavingWorks) {
   profile_->TakeNotices();
   EXPECT_TRUE(profile_->SavingWorks());
   BlockFile(file_);
-  session_->Credits = 453830;
+  session_->Meters.Credits = 453830;
   profile_->Save();
   profile_->Save();
   EXPECT_FALSE(profile_->SavingWorks());
@@ -311,7 +311,7 @@ TEST_F(ProfileDamageTest, FileThatCannotBeWrittenIsToldWhileTheStoreKeepsTheSave
   Play();
   Start();
   BlockFile(file_);
-  session_->Credits = 77;
+  session_->Meters.Credits = 77;
   profile_->Save();
   profile_->Save();
   EXPECT_TRUE(profile_->SavingWorks());

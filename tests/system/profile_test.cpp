@@ -96,11 +96,11 @@ class ProfileFilesTest : public ::testing::Test {
 TEST_F(ProfileFilesTest, CleanMachineCreatesAllCopies) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(profile_->StartupError(), "");
-  EXPECT_EQ(session_->GamesPlayed, 1);
-  EXPECT_EQ(session_->BestGameWin, 100);
-  EXPECT_EQ(session_->BestFeatureWin, 100);
-  EXPECT_EQ(session_->AutoplayCutoff, 999999999);
-  EXPECT_TRUE(session_->MusicOn);
+  EXPECT_EQ(session_->Counters.GamesPlayed, 1);
+  EXPECT_EQ(session_->Best.BestGameWin, 100);
+  EXPECT_EQ(session_->Best.BestFeatureWin, 100);
+  EXPECT_EQ(session_->Options.AutoplayCutoff, 999999999);
+  EXPECT_TRUE(session_->Options.MusicOn);
   ASSERT_EQ(File().size(), kProfileSize);
   EXPECT_EQ(File(), StoreCopy());
   EXPECT_EQ(store_.Read(kWindows, kMarker), StoreCopy());
@@ -118,7 +118,7 @@ TEST_F(ProfileFilesTest, LoadingAndSavingTakeNothingFromTheGamesRandomStream) {
   profile_ = std::make_unique<PlayerProfile>(*session_, store_, files_);
   profile_->LoadPlayerProfile();
   for (int save = 0; save < 3; ++save) {
-    session_->Credits += 10;
+    session_->Meters.Credits += 10;
     profile_->Save();
   }
   EXPECT_EQ(session_->Rng.Next(), untouched.Next());
@@ -126,40 +126,40 @@ TEST_F(ProfileFilesTest, LoadingAndSavingTakeNothingFromTheGamesRandomStream) {
 
 TEST_F(ProfileFilesTest, DeletedFileIsRestoredFromTheStoreCopy) {
   ASSERT_TRUE(Start());
-  session_->Credits = 1500;
-  session_->BankBalance = -500000;
-  session_->PlayerName = "Ann";
-  session_->GamesPlayed = 321;
-  session_->HistoryTurnover = 321 * 20;
-  session_->BestGameWin = 12345;
+  session_->Meters.Credits = 1500;
+  session_->Meters.BankBalance = -500000;
+  session_->Profile.PlayerName = "Ann";
+  session_->Counters.GamesPlayed = 321;
+  session_->Counters.HistoryTurnover = 321 * 20;
+  session_->Best.BestGameWin = 12345;
   profile_->Save();
   const Bytes before = StoreCopy();
   fs::remove(file_);
 
   ASSERT_TRUE(Start());
-  EXPECT_EQ(session_->Credits, 1500);
-  EXPECT_EQ(session_->BankBalance, -500000);
-  EXPECT_EQ(session_->PlayerName, "Ann");
-  EXPECT_EQ(session_->GamesPlayed, 321);
-  EXPECT_EQ(session_->BestGameWin, 12345);
+  EXPECT_EQ(session_->Meters.Credits, 1500);
+  EXPECT_EQ(session_->Meters.BankBalance, -500000);
+  EXPECT_EQ(session_->Profile.PlayerName, "Ann");
+  EXPECT_EQ(session_->Counters.GamesPlayed, 321);
+  EXPECT_EQ(session_->Best.BestGameWin, 12345);
   EXPECT_TRUE(SameOutsideFillerAndSeal(File(), before));
 }
 
 TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed) {
   ASSERT_TRUE(Start());
-  session_->Credits = 1500;
-  session_->PlayerName = "Ann";
-  session_->MusicOn = false;
-  session_->GamesPlayed = 57;
-  session_->HistoryTurnover = 57 * 20;
+  session_->Meters.Credits = 1500;
+  session_->Profile.PlayerName = "Ann";
+  session_->Options.MusicOn = false;
+  session_->Counters.GamesPlayed = 57;
+  session_->Counters.HistoryTurnover = 57 * 20;
   profile_->Save();
   store_.Delete(kDirectX, kProfileValueNameText);
 
   ASSERT_TRUE(Start());
-  EXPECT_EQ(session_->GamesPlayed, 57);
-  EXPECT_EQ(session_->Credits, 0);
-  EXPECT_EQ(session_->PlayerName, "");
-  EXPECT_TRUE(session_->MusicOn);
+  EXPECT_EQ(session_->Counters.GamesPlayed, 57);
+  EXPECT_EQ(session_->Meters.Credits, 0);
+  EXPECT_EQ(session_->Profile.PlayerName, "");
+  EXPECT_TRUE(session_->Options.MusicOn);
   profile_->Save();
   for (const Bytes& copy : {File(), StoreCopy()}) {
     const RecordReader r(copy);
@@ -170,7 +170,7 @@ TEST_F(ProfileFilesTest, DeletedStoreCopyStartsFromTheDefaultsWithTheGamesPlayed
   }
   // The counters agree, so the next start takes the copy as sound.
   ASSERT_TRUE(Start());
-  EXPECT_EQ(session_->GamesPlayed, 57);
+  EXPECT_EQ(session_->Counters.GamesPlayed, 57);
   EXPECT_TRUE(profile_->TakeNotices().empty());
 }
 
@@ -186,10 +186,10 @@ TEST_F(ProfileFilesTest, OlderStoreCopyGivesWayToTheFile) {
                                        w.ShortString(2107, 20, "Bo");
                                      })));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(session_->Credits, 777);
-  EXPECT_EQ(session_->PlayerName, "Bo");
-  EXPECT_EQ(session_->GamesPlayed, 40);
-  EXPECT_EQ(session_->ProfileVersion, 901013);
+  EXPECT_EQ(session_->Meters.Credits, 777);
+  EXPECT_EQ(session_->Profile.PlayerName, "Bo");
+  EXPECT_EQ(session_->Counters.GamesPlayed, 40);
+  EXPECT_EQ(session_->Profile.ProfileVersion, 901013);
   const Bytes stored = StoreCopy();
   EXPECT_EQ(RecordReader(stored).I32(2060), 901013);
   EXPECT_EQ(RecordReader(stored).F64(2128), 777);
@@ -204,8 +204,8 @@ TEST_F(ProfileFilesTest, OlderStoreCopyWithoutFileKeepsItsValues) {
                  w.I32(2103, 30);
                }));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(session_->Credits, 555);
-  EXPECT_EQ(session_->GamesPlayed, 30);
+  EXPECT_EQ(session_->Meters.Credits, 555);
+  EXPECT_EQ(session_->Counters.GamesPlayed, 30);
   EXPECT_EQ(RecordReader(File()).F64(2128), 555);
   EXPECT_EQ(RecordReader(StoreCopy()).I32(2060), 901013);
 }
@@ -218,17 +218,17 @@ TEST_F(ProfileFilesTest, StoreCopyValuesThatTheLoadCorrects) {
     std::function<void(const GameSession&)> check;
   } cases[] = {
       {"cutoff 5000", [](RecordWriter& w) { w.F64(7552, 5000); }, [](RecordWriter&) {},
-       [](const GameSession& s) { EXPECT_EQ(s.AutoplayCutoff, 10000000); }},
+       [](const GameSession& s) { EXPECT_EQ(s.Options.AutoplayCutoff, 10000000); }},
       {"cutoff 5000.01", [](RecordWriter& w) { w.F64(7552, 5000.01); }, [](RecordWriter&) {},
-       [](const GameSession& s) { EXPECT_EQ(s.AutoplayCutoff, 5000.01); }},
+       [](const GameSession& s) { EXPECT_EQ(s.Options.AutoplayCutoff, 5000.01); }},
       {"bet 0", [](RecordWriter& w) { w.I32(2136, 0); }, [](RecordWriter&) {},
-       [](const GameSession& s) { EXPECT_EQ(s.BetPerLine, 1); }},
+       [](const GameSession& s) { EXPECT_EQ(s.Bet.BetPerLine, 1); }},
       {"file played more", [](RecordWriter& w) { w.I32(2103, 10); },
        [](RecordWriter& w) { w.I32(2103, 12); },
-       [](const GameSession& s) { EXPECT_EQ(s.GamesPlayed, 12); }},
+       [](const GameSession& s) { EXPECT_EQ(s.Counters.GamesPlayed, 12); }},
       {"copy played more", [](RecordWriter& w) { w.I32(2103, 15); },
        [](RecordWriter& w) { w.I32(2103, 12); },
-       [](const GameSession& s) { EXPECT_EQ(s.GamesPlayed, 15); }},
+       [](const GameSession& s) { EXPECT_EQ(s.Counters.GamesPlayed, 15); }},
       {"best wins",
        [](RecordWriter& w) {
          w.F64(7222, 99);
@@ -236,11 +236,13 @@ TEST_F(ProfileFilesTest, StoreCopyValuesThatTheLoadCorrects) {
        },
        [](RecordWriter&) {},
        [](const GameSession& s) {
-         EXPECT_EQ(s.BestGameWin, 100);
-         EXPECT_EQ(s.BestFeatureWin, 500);
+         EXPECT_EQ(s.Best.BestGameWin, 100);
+         EXPECT_EQ(s.Best.BestFeatureWin, 500);
        }},
       {"feature and spin flags", [](RecordWriter&) {}, [](RecordWriter&) {},
-       [](const GameSession& s) { EXPECT_FALSE(s.InFeature || s.SpinInProgress); }},
+       [](const GameSession& s) {
+         EXPECT_FALSE(s.Activity.InFeature || s.Activity.SpinInProgress);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,21 +261,21 @@ TEST_F(ProfileFilesTest, StoreCopyValuesThatTheLoadCorrects) {
 
 TEST_F(ProfileFilesTest, ShortOrUnreadableFileIsTakenAsBlank) {
   ASSERT_TRUE(Start());
-  session_->Credits = 42;
-  session_->GamesPlayed = 9;
-  session_->HistoryTurnover = 9 * 20;
+  session_->Meters.Credits = 42;
+  session_->Counters.GamesPlayed = 9;
+  session_->Counters.HistoryTurnover = 9 * 20;
   profile_->Save();
   Bytes part = File();
   part.resize(100);
   ASSERT_TRUE(files_.WriteFileAtomic(file_, part));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(session_->Credits, 42);
-  EXPECT_EQ(session_->GamesPlayed, 9);
+  EXPECT_EQ(session_->Meters.Credits, 42);
+  EXPECT_EQ(session_->Counters.GamesPlayed, 9);
 
   fs::remove(file_);
   fs::create_directory(file_);  // there, but no file to read
   ASSERT_TRUE(Start());
-  EXPECT_EQ(session_->Credits, 42);
+  EXPECT_EQ(session_->Meters.Credits, 42);
 }
 
 TEST_F(ProfileFilesTest, FirstCopyGoesToTheSiblingFolderOnceOnly) {
@@ -282,10 +284,10 @@ TEST_F(ProfileFilesTest, FirstCopyGoesToTheSiblingFolderOnceOnly) {
   EXPECT_FALSE(fs::exists(root_ / "gameZ"));  // no folder, no copy
 
   fs::create_directory(root_ / "gameZ");
-  session_->Credits = 10;
+  session_->Meters.Credits = 10;
   profile_->Save();
   EXPECT_EQ(RecordReader(files_.ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
-  session_->Credits = 20;
+  session_->Meters.Credits = 20;
   profile_->Save();
   EXPECT_EQ(RecordReader(files_.ReadWholeFile(copy.string()).value_or(Bytes{})).F64(2128), 10);
   EXPECT_EQ(RecordReader(File()).F64(2128), 20);
@@ -301,10 +303,10 @@ TEST_F(ProfileFilesTest, NowhereToWriteStillStartsAndKeepsTheValuesInMemory) {
   ApplyNewProfileDefaults(*session_);
   PlayerProfile profile(*session_, unusable, files_);
   EXPECT_TRUE(profile.LoadPlayerProfile());
-  EXPECT_EQ(session_->GamesPlayed, 1);
-  session_->Credits = 99;
+  EXPECT_EQ(session_->Counters.GamesPlayed, 1);
+  session_->Meters.Credits = 99;
   profile.Save();
-  EXPECT_EQ(session_->Credits, 99);
+  EXPECT_EQ(session_->Meters.Credits, 99);
 }
 
 TEST_F(ProfileFilesTest, ReadOnlyFolderAndStoreKeepTheGameGoing) {
@@ -312,7 +314,7 @@ TEST_F(ProfileFilesTest, ReadOnlyFolderAndStoreKeepTheGameGoing) {
   {
     SqliteStore store(store_path);
     ASSERT_TRUE(Start(store));
-    session_->Credits = 300;
+    session_->Meters.Credits = 300;
     profile_->Save();
   }
   const Bytes saved = File();
@@ -322,10 +324,10 @@ TEST_F(ProfileFilesTest, ReadOnlyFolderAndStoreKeepTheGameGoing) {
   ::chmod(store_path.c_str(), 0444);
   EXPECT_TRUE(AsUnprivilegedUser([&] {
     SqliteStore store(store_path);
-    if (!Start(store) || session_->Credits != 300) return false;
-    session_->Credits = 301;
+    if (!Start(store) || session_->Meters.Credits != 300) return false;
+    session_->Meters.Credits = 301;
     profile_->Save();
-    return session_->Credits == 301 && File() == saved;
+    return session_->Meters.Credits == 301 && File() == saved;
   }));
 }
 
@@ -341,7 +343,7 @@ TEST_F(ProfileFilesTest, KillingASaveNeverLeavesATornProfile) {
       session.ProfileValueName = kProfileValueNameText;
       PlayerProfile profile(session, store, files_);
       for (;;) {
-        session.Credits += 1;
+        session.Meters.Credits += 1;
         profile.Save();
       }
     }

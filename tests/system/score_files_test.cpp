@@ -75,15 +75,15 @@ TEST_F(ScoreFilesTest, ATopTenFileOfTwelveRecordsLoadsTheFirstTen) {
 TEST_F(ScoreFilesTest, ACheckTextIsTheMd5OfTheWinAndTheConfiguredSalt) {
   std::ofstream(folder_ / kRankingConfigFileName) << "# test deployment\nsalt1=pepper\n";
   THighScores scores = MakeHighScores(LoadRankingConfig(files, session.GameFolder));
-  session.CurrentWin = 1234.5;
+  session.Meters.CurrentWin = 1234.5;
   CheckHighScores(session, scores);
-  EXPECT_EQ(session.BestGameWinCheck, "a684840388eba6829c2552115c4fac4b");
+  EXPECT_EQ(session.Best.BestGameWinCheck, "a684840388eba6829c2552115c4fac4b");
 
   // Without a file the built-in salt makes the check.
   THighScores defaults = MakeHighScores(LoadRankingConfig(files, (folder_ / "missing").string()));
-  session.BestGameWin = 0;
+  session.Best.BestGameWin = 0;
   CheckHighScores(session, defaults);
-  EXPECT_EQ(session.BestGameWinCheck, "73314f1bd92e6b7c5d3a5679c355f70e");
+  EXPECT_EQ(session.Best.BestGameWinCheck, "73314f1bd92e6b7c5d3a5679c355f70e");
 }
 
 TEST(ShippedRankingConfig, KeepsTheBuiltInValues) {
