@@ -32,6 +32,7 @@
 #include "platform/headless/offline_http_client.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/game_window.h"
+#include "platform/sdl/input_injection.h"
 #include "platform/sdl/sound_desktop.h"
 #include "platform/system/posix_file_system.h"
 #include "presentation/button_bar.h"
@@ -208,32 +209,8 @@ class Tour {
     if (program_.Boxes().Current()) PushKey(SDLK_RETURN);
   }
 
-  Uint32 WindowId() { return SDL_GetWindowID(window_.Window()); }
-
-  void PushClickAt(int x, int y) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.windowID = WindowId();
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = x;
-      event.button.y = y;
-      SDL_PushEvent(&event);
-    }
-  }
-  void PushKey(SDL_Keycode key) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.key.windowID = WindowId();
-      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.key.keysym.sym = key;
-      event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-      SDL_PushEvent(&event);
-    }
-  }
+  void PushClickAt(int x, int y) { PushButtonPress(window_, x, y); }
+  void PushKey(SDL_Keycode key) { zolbrant::PushKey(window_, key); }
   void ClickMain(int x, int y) {
     const Point at = program_.WindowPointOf(x, y);
     PushClickAt(at.x, at.y);

@@ -17,6 +17,7 @@
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/game_window.h"
+#include "platform/sdl/input_injection.h"
 #include "platform/system/curl_http_client.h"
 #include "platform/system/posix_file_system.h"
 
@@ -101,44 +102,14 @@ class PlayTest : public ::testing::Test {
 
   Uint32 WindowId() { return SDL_GetWindowID(window_->Window()); }
 
-  void PushClickAt(int x, int y) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.windowID = WindowId();
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = x;
-      event.button.y = y;
-      SDL_PushEvent(&event);
-    }
-  }
-  void PushMotionTo(int x, int y) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = WindowId();
-    event.motion.x = x;
-    event.motion.y = y;
-    SDL_PushEvent(&event);
-  }
+  void PushClickAt(int x, int y) { PushButtonPress(*window_, x, y); }
+  void PushMotionTo(int x, int y) { PushPointerMove(*window_, x, y); }
   // A click on a point of the 800 x 600 game picture.
   void ClickMain(int x, int y) {
     const Point at = program_->WindowPointOf(x, y);
     PushClickAt(at.x, at.y);
   }
-  void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.key.windowID = WindowId();
-      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.key.keysym.sym = key;
-      event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-      event.key.keysym.mod = mod;
-      SDL_PushEvent(&event);
-    }
-  }
+  void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) { zolbrant::PushKey(*window_, key, mod); }
   void PushText(const char* text) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;

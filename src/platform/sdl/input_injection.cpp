@@ -37,6 +37,11 @@ bool PushKeyPress(const SdlGameWindow& window, std::string_view name) {
   }
   const SDL_Keycode key = KeyCode(name);
   if (key == SDLK_UNKNOWN) return false;
+  PushKey(window, key, mod);
+  return true;
+}
+
+void PushKey(const SdlGameWindow& window, SDL_Keycode key, Uint16 modifiers) {
   for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event event{};
     event.type = type;
@@ -44,20 +49,26 @@ bool PushKeyPress(const SdlGameWindow& window, std::string_view name) {
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = key;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    event.key.keysym.mod = mod;
+    event.key.keysym.mod = modifiers;
     SDL_PushEvent(&event);
   }
-  return true;
 }
 
 void PushClick(const SdlGameWindow& window, int x, int y) {
-  // The pointer moves there first, as a real mouse's does.
+  PushPointerMove(window, x, y);
+  PushButtonPress(window, x, y);
+}
+
+void PushPointerMove(const SdlGameWindow& window, int x, int y) {
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
   motion.motion.windowID = SDL_GetWindowID(window.Window());
   motion.motion.x = x;
   motion.motion.y = y;
   SDL_PushEvent(&motion);
+}
+
+void PushButtonPress(const SdlGameWindow& window, int x, int y) {
   for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event event{};
     event.type = type;
