@@ -96,6 +96,18 @@ bool LockDataFolders(const std::string& game_folder, std::optional<FolderLock>& 
   return true;
 }
 
+// The game in its window on the desktop host. The window, its renderer and the network line
+// are gone when this returns, before SDL itself closes.
+int PlayOnTheDesktop(ProgramSetup setup) {
+  DesktopHost host;
+  SdlGameWindow window;
+  setup.Window = &window;
+  CurlHttpClient http(
+      [&host](std::function<void()> work) { host.PostFromAnyThread(std::move(work)); });
+  setup.Http = &http;
+  return RunGameProgram(host, std::move(setup));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,13 +163,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<MixerSoundPlayer> sound = OpenDesktopSound(command_line.GameFolder);
   setup.Sound = sound.get();
   TraceStartup("sound-opened");
-  DesktopHost host;
-  SdlGameWindow window;
-  setup.Window = &window;
-  CurlHttpClient http(
-      [&host](std::function<void()> work) { host.PostFromAnyThread(std::move(work)); });
-  setup.Http = &http;
-  const int status = RunGameProgram(host, std::move(setup));
+  const int status = PlayOnTheDesktop(std::move(setup));
   sound.reset();
   IMG_Quit();
   SDL_Quit();

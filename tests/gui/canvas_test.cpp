@@ -195,7 +195,7 @@ TEST_F(CanvasTest, TheFrameShowsTheMainSurfaceStretchedAndTheReelsInTheirWindow)
 
 TEST_F(CanvasTest, AResizedWindowStretchesTheScreenAndKeepsTheReelsInTheirFrame) {
   window_->EnterGameScreen();
-  SDL_SetWindowSize(sdl_window_.Window(), 1600, 1200);
+  SDL_SetWindowSize(sdl_window_->Window(), 1600, 1200);
   // The renderer and then the window see the new size through the event queue.
   SDL_Event event;
   SDL_PumpEvents();
@@ -228,7 +228,7 @@ TEST_F(CanvasTest, EveryWindowSizeShowsTheSamePictureScaledWithTheReelsInTheirFr
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-    SDL_SetWindowSize(sdl_window_.Window(), c.w, c.h);
+    SDL_SetWindowSize(sdl_window_->Window(), c.w, c.h);
     SDL_Event event;
     SDL_PumpEvents();
     while (SDL_PollEvent(&event) == 1) {

@@ -172,7 +172,8 @@ class ScreenTest : public ::testing::Test {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
     PrepareSession(session_);
-    window_ = std::make_unique<MainWindow>(session_, host_, sdl_window_);
+    sdl_window_ = std::make_unique<SdlGameWindow>();
+    window_ = std::make_unique<MainWindow>(session_, host_, *sdl_window_);
     WindowOptions options;
     options.ForceFullScreen = false;
     options.RunInWindow = true;
@@ -183,6 +184,7 @@ class ScreenTest : public ::testing::Test {
 
   void TearDown() override {
     window_.reset();
+    sdl_window_.reset();
     SDL_Quit();
   }
 
@@ -212,7 +214,7 @@ class ScreenTest : public ::testing::Test {
   TestPictures pictures_;
   GameSession session_;
   DesktopHost host_;
-  SdlGameWindow sdl_window_;
+  std::unique_ptr<SdlGameWindow> sdl_window_;
   std::unique_ptr<MainWindow> window_;
 };
 
