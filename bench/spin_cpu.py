@@ -5,7 +5,10 @@ Starts the game program in a throw-away game folder on Xvfb, with the renderer t
 (on Xvfb, whose GL rasterises on the CPU, its software renderer) or the one named, waits for its
 first frame, then:
   1. idle: once the decoding behind the first screen is done (SETTLE seconds), no input for
-     IDLE seconds; the process's CPU time must stay at (about) 0;
+     IDLE seconds, with the menu screen's song playing; the CPU time of the game's own threads
+     must stay at (about) 0. SDL's sound device thread is reported beside it: it wakes once
+     per device buffer (23 ms) whether or not anything sounds, and decodes the playing song a
+     block at a time (songs are not held decoded, to keep resident memory low);
   2. spinning: enters the game (SPACE), starts autoplay (A) and reads the process's CPU time
      over SPIN seconds of play, as a percentage of one core;
 and prints both with the process's resident memory (now and at its peak). Input goes in
@@ -36,6 +39,39 @@ def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def sound_device_thread(name):
+    # SDL names its playback thread SDLAudioP<device id>.
+    return name.startswith("SDLAudio")
+
+
+def ticks_by_kind(pid):
+    """CPU ticks of the game's own threads and of SDL's sound device thread."""
+    own = device = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/stat") as stat:
+                name, rest = stat.read().split("(", 1)[1].rsplit(")", 1)
+        except FileNotFoundError:
+            continue  # a thread that ended meanwhile
+        fields = rest.split()
+        ticks = int(fields[11]) + int(fields[12])
+        if sound_device_thread(name):
+            device += ticks
+        else:
+            own += ticks
+    return own, device
+
+
+def idle_ticks_over(pid, seconds):
+    """Ticks of the game's own threads, of the sound device thread, and the seconds measured.
+    A thread that ends within the span is not counted."""
+    before_own, before_device = ticks_by_kind(pid)
+    before = time.monotonic()
+    time.sleep(seconds)
+    after_own, after_device = ticks_by_kind(pid)
+    return after_own - before_own, after_device - before_device, time.monotonic() - before
 
 
 def resident_mb(pid, field):
@@ -92,7 +128,7 @@ def main():
                 sys.exit("the game ended before its first frame")
             time.sleep(args.settle)  # the pictures and sounds decoded behind the first screen
 
-            idle_ticks, idle_seconds = cpu_over(game_process.pid, args.idle)
+            idle_ticks, device_ticks, idle_seconds = idle_ticks_over(game_process.pid, args.idle)
             press(env, "space")
             press(env, "a")
             time.sleep(2.0)  # autoplay under way
@@ -107,8 +143,11 @@ def main():
 
     idle_percent = 100 * idle_ticks / TICKS / idle_seconds
     spin_percent = 100 * spin_ticks / TICKS / spin_seconds
+    device_percent = 100 * device_ticks / TICKS / idle_seconds
     print(f"idle:     {idle_percent:6.2f}% of one core"
-          f" ({idle_ticks} ticks in {idle_seconds:.1f} s)")
+          f" ({idle_ticks} ticks in {idle_seconds:.1f} s, the game's own threads)")
+    print(f"          {device_percent:6.2f}% of one core"
+          f" ({device_ticks} ticks, SDL's sound device thread)")
     print(f"spinning: {spin_percent:6.2f}% of one core ({spin_ticks} ticks in {spin_seconds:.1f} s,"
           " autoplay)")
     print(f"resident memory after the spins: {resident:.1f} MB (peak {peak:.1f} MB)")

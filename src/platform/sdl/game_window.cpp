@@ -1,6 +1,8 @@
 #include "platform/sdl/game_window.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/sdl/canvas.h"
@@ -9,6 +11,25 @@
 #include "platform/sdl/startup_error.h"
 
 namespace zolbrant {
+namespace {
+
+// Whether the machine has a graphics device GL could draw on: a DRI node (the open drivers and
+// the proprietary ones with kernel mode setting) or the proprietary driver's own device nodes.
+// Without one, GL can only rasterise on the CPU, and merely starting it costs tens of
+// milliseconds and maps tens of megabytes of driver code, only for the game to drop it
+// (RasterisesOnCpu).
+bool MachineHasGraphicsDevice() {
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/dri", ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+}  // namespace
 
 ScreenMode GetCurrentScreenSettings(int display) {
   SDL_DisplayMode mode{};
@@ -103,9 +124,11 @@ bool SdlGameWindow::Open(const WindowOptions& options, std::string* error) {
   }
   // The renderer first: making an accelerated one may re-create the window, which would
   // forget a place and size given before.
-  renderer_ = SDL_CreateRenderer(
-      window_, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (asked != nullptr || MachineHasGraphicsDevice()) {
+    renderer_ = SDL_CreateRenderer(
+        window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  }
   // A GL driver that rasterises on the CPU costs far more per frame than SDL's own software
   // renderer, unless the player asked for a driver by name.
   if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && RasterisesOnCpu()) {
