@@ -7,8 +7,9 @@
 # audio drivers and the software renderer, in a copy of the shipped game folder, and prints the
 # peak (VmHWM) and final (VmRSS) resident memory of the running game with every screen visited.
 # Exits 1 when either is over the limit. ZOLBRANT_MEMORY_LIMIT_MB changes the limit.
-# With --xvfb the tour runs on a private Xvfb display with the renderer SDL picks there
-# (SDL_RENDER_DRIVER, when set, still decides).
+# With --xvfb the tour runs on a private Xvfb display with the renderer the game picks there
+# (its software one on a machine without a graphics device; SDL_RENDER_DRIVER, when set,
+# still decides).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}

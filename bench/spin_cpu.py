@@ -2,8 +2,8 @@
 """CPU the game takes while idle and while its reels spin, on a private Xvfb display.
 
 Starts the game program in a throw-away game folder on Xvfb, with the renderer the game picks
-(on Xvfb, whose GL rasterises on the CPU, its software renderer) or the one named, waits for its
-first frame, then:
+(on a machine without a graphics device, or whose GL rasterises on the CPU, its software
+renderer) or the one named, waits for its first frame, then:
   1. idle: once the decoding behind the first screen is done (SETTLE seconds), no input for
      IDLE seconds, with the menu screen's song playing; the CPU time of the game's own threads
      must stay at (about) 0. SDL's sound device thread is reported beside it: it wakes once
