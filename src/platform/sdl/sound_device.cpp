@@ -28,6 +28,12 @@ bool MixerDevice::Open() {
   int channels = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   format_ = DeviceFormat{frequency, format, channels};
+  // SDL chooses its sample converters, without a lock, the first time a conversion is built.
+  // Building one here, before the song and wave threads start converting alongside the game's
+  // thread, makes that choice on one thread.
+  SDL_AudioCVT first{};
+  SDL_BuildAudioCVT(&first, AUDIO_U8, 1, 11025, format_.Format,
+                    static_cast<Uint8>(format_.Channels), format_.Frequency);
   Mix_AllocateChannels(kFirstChannelCount);
   Mix_ReserveChannels(kStreamChannels);
   return true;
