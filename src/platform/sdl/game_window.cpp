@@ -1,35 +1,15 @@
 #include "platform/sdl/game_window.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
 #include <string_view>
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/image_list.h"
 #include "platform/sdl/panel_renderer.h"
 #include "platform/sdl/startup_error.h"
+#include "platform/system/graphics_device.h"
 
 namespace zolbrant {
-namespace {
-
-// Whether the machine has a graphics device GL could draw on: a DRI node (the open drivers and
-// the proprietary ones with kernel mode setting) or the proprietary driver's own device nodes.
-// Without one, GL can only rasterise on the CPU, and merely starting it costs tens of
-// milliseconds and maps tens of megabytes of driver code, only for the game to drop it
-// (RasterisesOnCpu).
-bool MachineHasGraphicsDevice() {
-  std::error_code ec;
-  if (std::filesystem::exists("/dev/dri", ec)) {
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-      const std::string name = entry.path().filename().string();
-      if (name.starts_with("card") || name.starts_with("renderD")) return true;
-    }
-  }
-  return std::filesystem::exists("/dev/nvidia0", ec);
-}
-
-}  // namespace
 
 ScreenMode GetCurrentScreenSettings(int display) {
   SDL_DisplayMode mode{};
@@ -123,7 +103,9 @@ bool SdlGameWindow::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   // The renderer first: making an accelerated one may re-create the window, which would
-  // forget a place and size given before.
+  // forget a place and size given before. Without a graphics device GL is not started at all:
+  // it could only rasterise on the CPU and be dropped below, after tens of milliseconds and
+  // tens of megabytes of driver code.
   if (asked != nullptr || MachineHasGraphicsDevice()) {
     renderer_ = SDL_CreateRenderer(
         window_, -1,
