@@ -35,10 +35,16 @@ TICKS = os.sysconf("SC_CLK_TCK")
 IDLE_LIMIT_TICKS = 1
 
 
+def name_and_ticks(stat_path):
+    """The name and CPU ticks (utime + stime) of a process or thread, from its stat file."""
+    with open(stat_path) as stat:
+        name, rest = stat.read().split("(", 1)[1].rsplit(")", 1)
+    fields = rest.split()
+    return name, int(fields[11]) + int(fields[12])
+
+
 def cpu_ticks(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime + stime
+    return name_and_ticks(f"/proc/{pid}/stat")[1]
 
 
 def sound_device_thread(name):
@@ -51,12 +57,9 @@ def ticks_by_kind(pid):
     own = device = 0
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
-            with open(f"/proc/{pid}/task/{task}/stat") as stat:
-                name, rest = stat.read().split("(", 1)[1].rsplit(")", 1)
+            name, ticks = name_and_ticks(f"/proc/{pid}/task/{task}/stat")
         except FileNotFoundError:
             continue  # a thread that ended meanwhile
-        fields = rest.split()
-        ticks = int(fields[11]) + int(fields[12])
         if sound_device_thread(name):
             device += ticks
         else:

@@ -113,7 +113,7 @@ bool SdlGameWindow::Open(const WindowOptions& options, std::string* error) {
   }
   // A GL driver that rasterises on the CPU costs far more per frame than SDL's own software
   // renderer, unless the player asked for a driver by name.
-  if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && RasterisesOnCpu()) {
+  if (renderer_ != nullptr && asked == nullptr && RasterisesOnCpu()) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
   }
